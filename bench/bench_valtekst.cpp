@@ -1,0 +1,124 @@
+// Measures what the game does over and over while a child plays: reading a
+// word list at every exercise, one step of the fall, the reset, and a whole
+// fall against the clock. It reports; it never fails on a time.
+
+#include "common/Algemeen.h"
+#include "common/Berichten.h"
+#include "game/Woordenlijst.h"
+#include "game/frmValtekst.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Answers every box at once, so a fall can run unattended; `bijBericht`
+// notices the box that the ground brings.
+class StilleBerichten : public Berichten
+{
+public:
+    std::function<void()> bijBericht;
+    Knop MsgBox(QWidget*, const QString&, Knoppen, Pictogram, const QString&) override
+    {
+        if (bijBericht)
+            bijBericht();
+        return Knop::OK;
+    }
+    std::optional<QString> InputBox(QWidget*, const QString&, const QString&) override
+    {
+        return QString();
+    }
+};
+
+double MediaanMicroseconden(int keer, const std::function<void()>& stap)
+{
+    std::vector<qint64> tijden;
+    tijden.reserve(keer);
+    QElapsedTimer klok;
+    for (int i = 0; i < keer; ++i) {
+        klok.start();
+        stap();
+        tijden.push_back(klok.nsecsElapsed());
+    }
+    std::nth_element(tijden.begin(), tijden.begin() + keer / 2, tijden.end());
+    return tijden[keer / 2] / 1000.0;
+}
+
+void SchrijfWoorden(const QString& pad, int aantal)
+{
+    QByteArray inhoud;
+    for (int i = 0; i < aantal; ++i)
+        inhoud += "woord" + QByteArray::number(10 + i % 90) + "\r\n";
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size())
+        qFatal("cannot write %s", qPrintable(pad));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir map;
+    QDir(map.path()).mkpath(QStringLiteral("Data"));
+    ZetToepassingsMap(map.path());
+    SchrijfWoorden(map.filePath(QStringLiteral("Data/woord7.dat")), 2884);
+    StilleBerichten berichten;
+    ZetBerichten(&berichten);
+
+    Woordenlijst lijst(QStringLiteral("woord7.dat"), QString(), QString(), 2884);
+    const double lees = MediaanMicroseconden(500, [&] { LeesWoorden(lijst, nullptr); });
+    std::printf("LeesWoorden, 2884 words:      median %8.1f us  (goal < 300 us)\n", lees);
+
+    frmValtekst scherm;
+    scherm.show();
+    scherm.cmdStarten_Click();
+    scherm.tmrWoord->stop();
+    int tikken = 0;
+    const double tik = MediaanMicroseconden(2000, [&] {
+        // Stay above the ground so every tick is a plain step.
+        if (++tikken % 200 == 0)
+            ZetTop(scherm.lblWoord, -510);
+        scherm.tmrWoord_Timer();
+    });
+    std::printf("fall tick:                    median %8.2f us  (goal < 20 us)\n", tik);
+
+    // No Beeld folder here, so the reset decodes no picture.
+    const double reset = MediaanMicroseconden(300, [&] { scherm.Form_Load(); });
+    std::printf("reset without picture decode: median %8.1f us\n", reset);
+
+    for (const bool snel : {false, true}) {
+        scherm.chkSnelheid->setChecked(snel);
+        scherm.Form_Load();
+        QEventLoop lus;
+        QElapsedTimer klok;
+        qint64 grond = 0;
+        berichten.bijBericht = [&] {
+            if (grond == 0)
+                grond = klok.nsecsElapsed();
+            lus.quit();
+        };
+        klok.start();
+        scherm.cmdStarten_Click();
+        lus.exec();
+        berichten.bijBericht = nullptr;
+        const double verwacht = 222 * scherm.tmrWoord->interval() / 1000.0;
+        const double gemeten = grond / 1e9;
+        std::printf("whole fall at %2d ms:          %8.3f s against %.2f s (%+.2f %%, goal within 1 %%)\n",
+                    scherm.tmrWoord->interval(), gemeten, verwacht,
+                    100.0 * (gemeten - verwacht) / verwacht);
+    }
+    ZetBerichten(nullptr);
+    ZetToepassingsMap(QString());
+    return 0;
+}

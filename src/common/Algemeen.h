@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The two values every screen shares: the player's name, asked once at start-up,
+// and whether a word is falling right now.
+extern QString Naam;
+extern bool Bezig;
+
+// The folder that holds the program; Data, Beeld and Geluid sit beside it.
+QString ToepassingsMap();
+// Tests play in a temporary folder of their own; an empty text returns to the
+// program's folder.
+void ZetToepassingsMap(const QString& map);
+// The path of a file in one of the folders beside the program.
+QString ToepassingsPad(const QString& map, const QString& bestand);
+
+// Reads a file whole. Returns 0 and fills `inhoud`, or returns the system's
+// error number (ENOENT, EACCES, EISDIR, ...) and leaves `inhoud` with what was
+// read before the failure.
+int LeesHeelBestand(const QString& pad, QByteArray& inhoud);
+
+// A uniform draw from 1 to n (n >= 1): the integer part of r * n + 1 for r in [0, 1).
+int WillekeurigGetal(int n);

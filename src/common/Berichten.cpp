@@ -1,0 +1,66 @@
+#include "Berichten.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+class QtBerichten : public Berichten
+{
+public:
+    Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
+                const QString& titel) override
+    {
+        const QMessageBox::Icon icoon = pictogram == Pictogram::Informatie ? QMessageBox::Information
+                                        : pictogram == Pictogram::Uitroep  ? QMessageBox::Warning
+                                                                           : QMessageBox::Critical;
+        const QMessageBox::StandardButtons knoppenQt =
+            knoppen == Knoppen::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No);
+        // Qt shows CR LF as two breaks; the texts mean one.
+        QString regels = tekst;
+        regels.replace(CrLf, QStringLiteral("\n"));
+        QMessageBox box(icoon, titel, regels, knoppenQt, ouder);
+        box.setTextFormat(Qt::PlainText);
+        const int antwoord = box.exec();
+        if (knoppen == Knoppen::OK)
+            return Knop::OK;
+        return antwoord == QMessageBox::Yes ? Knop::Ja : Knop::Nee;
+    }
+
+    std::optional<QString> InputBox(QWidget* ouder, const QString& prompt,
+                                    const QString& titel) override
+    {
+        bool ok = false;
+        const QString tekst = QInputDialog::getText(ouder, titel, prompt, QLineEdit::Normal,
+                                                    QString(), &ok);
+        if (!ok)
+            return std::nullopt;
+        return tekst;
+    }
+};
+
+QtBerichten qtBerichten;
+Berichten* huidigeBerichten = &qtBerichten;
+
+QString TitelOfProgramma(const QString& titel)
+{
+    return titel.isEmpty() ? ProgrammaTitel : titel;
+}
+
+} // namespace
+
+void ZetBerichten(Berichten* berichten)
+{
+    huidigeBerichten = berichten ? berichten : &qtBerichten;
+}
+
+Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
+            const QString& titel)
+{
+    return huidigeBerichten->MsgBox(ouder, tekst, knoppen, pictogram, TitelOfProgramma(titel));
+}
+
+std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel)
+{
+    return huidigeBerichten->InputBox(ouder, prompt, TitelOfProgramma(titel));
+}

@@ -1,0 +1,82 @@
+#include "Scherm.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+void ZetPlaats(QWidget* w, int left, int top, int breedte, int hoogte)
+{
+    w->setGeometry(Pixels(left), Pixels(top), Pixels(breedte), Pixels(hoogte));
+}
+
+void ZetLeft(QWidget* w, int left)
+{
+    w->move(Pixels(left), w->y());
+}
+
+void ZetTop(QWidget* w, int top)
+{
+    w->move(w->x(), Pixels(top));
+}
+
+int Left(const QWidget* w) { return Twips(w->x()); }
+int Top(const QWidget* w) { return Twips(w->y()); }
+int Breedte(const QWidget* w) { return Twips(w->width()); }
+int Hoogte(const QWidget* w) { return Twips(w->height()); }
+
+QColor VbKleur(quint32 bbggrr)
+{
+    return QColor::fromRgb(VbKleurRgb(bbggrr));
+}
+
+QString VbKleurCss(quint32 bbggrr)
+{
+    return VbKleur(bbggrr).name(QColor::HexRgb);
+}
+
+QFont Lettertype(const QString& naam, double punten, bool vet)
+{
+    QFont font(naam);
+    font.setPixelSize(static_cast<int>(std::lround(punten * 96.0 / 72.0)));
+    font.setBold(vet);
+    return font;
+}
+
+KlikBeeld::KlikBeeld(QWidget* ouder)
+    : QLabel(ouder)
+{
+}
+
+void KlikBeeld::mousePressEvent(QMouseEvent* gebeurtenis)
+{
+    ingedrukt = gebeurtenis->button() == Qt::LeftButton;
+    gebeurtenis->accept();
+}
+
+void KlikBeeld::mouseReleaseEvent(QMouseEvent* gebeurtenis)
+{
+    const bool klik = ingedrukt && gebeurtenis->button() == Qt::LeftButton
+                      && rect().contains(gebeurtenis->position().toPoint());
+    ingedrukt = false;
+    gebeurtenis->accept();
+    if (klik)
+        emit Click();
+}
+
+Lijn::Lijn(QWidget* ouder, int x1, int y1, int x2, int y2, int dikte, const QColor& kleur)
+    : QWidget(ouder)
+{
+    const int links = Pixels(std::min(x1, x2));
+    const int boven = Pixels(std::min(y1, y2));
+    const int breedte = std::max(Pixels(std::abs(x2 - x1)), dikte);
+    const int hoogte = std::max(Pixels(std::abs(y2 - y1)), dikte);
+    setGeometry(links, boven, breedte, hoogte);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kleur);
+    setPalette(p);
+    setAutoFillBackground(true);
+    // A line is drawn, not clicked: clicks on it belong to the screen below.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}

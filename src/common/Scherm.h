@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPoint>
+#include <QWidget>
+
+class QMouseEvent;
+
+// Screens are laid out in twips, as they were designed: 1440 to the inch and
+// 15 to a screen pixel. Every position goes through these helpers so the code
+// can show the design's own numbers.
+constexpr int TwipsPerPixel = 15;
+
+constexpr int Pixels(int twips)
+{
+    // Rounded to the nearest pixel, halves away from zero, for negative
+    // positions (a word above the screen) as for positive ones.
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+constexpr int Twips(int pixels) { return pixels * TwipsPerPixel; }
+
+void ZetPlaats(QWidget* w, int left, int top, int breedte, int hoogte);
+void ZetLeft(QWidget* w, int left);
+void ZetTop(QWidget* w, int top);
+int Left(const QWidget* w);
+int Top(const QWidget* w);
+int Breedte(const QWidget* w);
+int Hoogte(const QWidget* w);
+
+// Colours as written in the screen definitions: &H00BBGGRR&, blue in the high byte.
+constexpr QRgb VbKleurRgb(quint32 bbggrr)
+{
+    return qRgb(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
+}
+QColor VbKleur(quint32 bbggrr);
+// The colour as a style sheet value, #RRGGBB.
+QString VbKleurCss(quint32 bbggrr);
+
+// A font given in points for a 96-dpi screen, as the design gives it, sized in
+// pixels so the layout in twips holds whatever dpi the desktop reports.
+QFont Lettertype(const QString& naam, double punten, bool vet = false);
+
+// A picture control that reports a click, as the icons and the skyline do.
+// A click is a press and a release of the left button on the same control.
+class KlikBeeld : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit KlikBeeld(QWidget* ouder = nullptr);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* gebeurtenis) override;
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+
+private:
+    bool ingedrukt = false;
+};
+
+// A straight line, drawn as a filled strip of its width.
+class Lijn : public QWidget
+{
+    Q_OBJECT
+public:
+    // From (x1, y1) to (x2, y2) in twips; the line must be horizontal or vertical.
+    Lijn(QWidget* ouder, int x1, int y1, int x2, int y2, int dikte, const QColor& kleur);
+};

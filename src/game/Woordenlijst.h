@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QVector>
+
+class QWidget;
+
+// The words of one letters level. The list has entries 0 to `capaciteit`;
+// entry 0 is never used, a read fills entries 1 to `aantal`, and entries
+// above `aantal` keep what an earlier, longer read left there.
+struct Woordenlijst
+{
+    Woordenlijst(QString bestand, QString ontbreektTekst, QString padTekst, int capaciteit);
+
+    QString bestand;        // the file name in Data
+    QString ontbreektTekst; // the failure message, up to its line break
+    QString padTekst;       // the failure message, after its line break
+    QVector<QString> woorden;
+    int aantal = 0;
+
+    int Capaciteit() const { return static_cast<int>(woorden.size()) - 1; }
+};
+
+// No word in a list is longer than this many characters; the rest of a longer
+// record is skipped. A stray huge line must not freeze the screen that
+// measures and shows the word.
+constexpr qsizetype MaxWoordLengte = 100;
+
+// Reads records from a word file's bytes into entries 1, 2, ... of the list,
+// setting the list's count, and stops at the end of the bytes or at the list's
+// capacity. A record ends at a line break (CR LF, or a lone CR or LF) or a
+// comma, which it consumes; a record that starts with a double quote runs to
+// the next double quote, commas included; a blank line is an empty record;
+// reading stops when the bytes end before a record begins.
+void LeesRecords(QByteArrayView bytes, Woordenlijst& lijst);
+
+// Reads the level's file afresh. When the file cannot be opened or read, one
+// critical message names it, and the words read up to then are kept.
+void LeesWoorden(Woordenlijst& lijst, QWidget* ouder);
+
+// A random word of entries 1 to the count; entry 1 when the count is 0.
+QString KiesWoord(const Woordenlijst& lijst);

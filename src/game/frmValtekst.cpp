@@ -1,0 +1,626 @@
+#include "frmValtekst.h"
+
+#include "common/Algemeen.h"
+#include "game/Pictogrammen.h"
+#include "sound/Geluid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString Ontwerptitel = QStringLiteral("  VALTEKST");
+constexpr int TitelSpaties = 30;
+
+// Where a word falls: the left edge of the word per column. Columns 1 to 5 go
+// left to right, 6 to 9 come back in the gaps between them.
+constexpr std::array<int, 9> KolomLeft = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 3840};
+
+// How far right of the word the explosion stands, per level: longer words
+// have their middle further right.
+constexpr std::array<int, 4> ExplosieVerschuiving = {450, 550, 700, 800};
+
+// The fall: 30 twips a tick; the ground is passed when the word's top is
+// beyond this line. A word of 510 twips high thus lands at the 222nd tick.
+constexpr int ValStap = 30;
+constexpr int Grondlijn = 6120;
+constexpr int WoordHoogte = 510;
+constexpr int TikNormaal = 40;
+constexpr int TikSnel = 20;
+
+// Colours of the screen, as the design writes them.
+constexpr quint32 Schermkleur = 0x00E0E0E0;
+constexpr quint32 Wit = 0x00FFFFFF;
+constexpr quint32 Vraagkleur = 0x00C00000;
+constexpr quint32 Woordkleur = 0x00800000;
+constexpr quint32 Scorekleur = 0x000000C0;
+constexpr quint32 Lichtgeel = 0x00C0FFFF;
+constexpr quint32 Geel = 0x0000FFFF;
+constexpr quint32 Groen = 0x0000FF00;
+constexpr quint32 Rood = 0x000000FF;
+
+const QString Arial = QStringLiteral("Arial");
+
+QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                  quint32 kleur)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->setObjectName(naam);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, VbKleur(kleur));
+    label->setPalette(p);
+    return label;
+}
+
+QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
+                      quint32 kleur)
+{
+    auto* knop = new QPushButton(tekst, ouder);
+    knop->setObjectName(naam);
+    knop->setFont(Lettertype(Arial, punten));
+    knop->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; color: black; border: 2px outset #d8d8d8; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:focus { border-color: #606060; }")
+                            .arg(VbKleurCss(kleur)));
+    knop->setFocusPolicy(Qt::StrongFocus);
+    return knop;
+}
+
+void ToonEnSchakel(QWidget* w, bool aan)
+{
+    w->setVisible(aan);
+    w->setEnabled(aan);
+}
+
+} // namespace
+
+frmValtekst::frmValtekst(QWidget* ouder)
+    : QWidget(ouder, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , tmrWoord(new QTimer(this))
+    , tmrTitel(new QTimer(this))
+    , tmrAnimGif(new QTimer(this))
+    , Woorden7(QStringLiteral("woord7.dat"),
+               QStringLiteral("Het bestand woord7.dat ontbreekt ! Controleer het in "),
+               QStringLiteral("Program Files\\Puzzelpad\\Data\\woord7.dat"), 2884)
+    , Woorden8(QStringLiteral("woord8.dat"),
+               QStringLiteral("Het bestand woord8.dat ontbreekt ! Controleer het in "),
+               QStringLiteral("Program Files\\Puzzelpad\\Data\\woord8.dat"), 980)
+    , Woorden9(QStringLiteral("woord9.dat"),
+               QStringLiteral("Het bestand woord9.dat ontbreekt ! Controleer het in "),
+               QStringLiteral("Program Files\\Puzzelpad\\Data\\woord9.dat"), 880)
+    , Woorden10tot12(QStringLiteral("woord10-12.dat"),
+                     QStringLiteral("Het bestand woord10-12.dat ontbreekt ! Controleer het in "),
+                     QStringLiteral("Program Files\\Puzzelpad\\Data\\woord10-12.dat"), 438)
+{
+    setObjectName(QStringLiteral("frmValtekst"));
+    setWindowTitle(Ontwerptitel);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, VbKleur(Schermkleur));
+    setPalette(p);
+    setAutoFillBackground(true);
+    resize(Pixels(19080), Pixels(13740));
+
+    MaakSpeelveld();
+    MaakLinkerPaneel();
+    MaakPictogrammen();
+    MaakInstellingen();
+    MaakVerborgenBesturing();
+
+    // Layering, bottom to top: the skyline lies beneath everything, the icon
+    // strip's rectangle beneath its icons, the explosion above the falling
+    // word, and every box, button and frame above every picture and label.
+    const QList<QWidget*> lagen = {
+        Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
+        imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
+        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, txtNiveau,
+        txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3};
+    for (QWidget* laag : lagen)
+        laag->raise();
+
+    tmrWoord->setObjectName(QStringLiteral("tmrWoord"));
+    tmrWoord->setTimerType(Qt::PreciseTimer);
+    tmrTitel->setObjectName(QStringLiteral("tmrTitel"));
+    tmrTitel->setInterval(600);
+    tmrAnimGif->setObjectName(QStringLiteral("tmrAnimGif"));
+    tmrAnimGif->setTimerType(Qt::PreciseTimer);
+    tmrAnimGif->setInterval(1000);
+
+    connect(tmrWoord, &QTimer::timeout, this, &frmValtekst::tmrWoord_Timer);
+    connect(tmrTitel, &QTimer::timeout, this, &frmValtekst::tmrTitel_Timer);
+    connect(img1, &KlikBeeld::Click, this, &frmValtekst::img1_Click);
+    connect(imgInstellen, &KlikBeeld::Click, this, &frmValtekst::imgInstellen_Click);
+    connect(cmdInstellen, &QPushButton::clicked, this, &frmValtekst::cmdInstellen_Click);
+    connect(cmdStarten, &QPushButton::clicked, this, &frmValtekst::cmdStarten_Click);
+    connect(cmdControleer, &QPushButton::clicked, this, &frmValtekst::cmdControleer_Click);
+    connect(cmdVolgende, &QPushButton::clicked, this, &frmValtekst::cmdVolgende_Click);
+
+    tmrTitel->start();
+    Form_Load();
+}
+
+void frmValtekst::MaakSpeelveld()
+{
+    Line1 = new Lijn(this, 0, 8400, 12000, 8400, 2, VbKleur(Wit));
+    Line1->setObjectName(QStringLiteral("Line1"));
+    // The desktop's menu colour.
+    Line2 = new Lijn(this, 12000, 8400, 12000, 0, 2, palette().color(QPalette::Button));
+    Line2->setObjectName(QStringLiteral("Line2"));
+
+    img1 = new KlikBeeld(this);
+    img1->setObjectName(QStringLiteral("img1"));
+    img1->setAccessibleName(QStringLiteral("skyline"));
+    img1->setScaledContents(true);
+    img1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    img1->setLineWidth(1);
+    ZetPlaats(img1, 0, 0, 11985, 8415);
+
+    lblVraag1 = MaakLabel(this, QStringLiteral("lblVraag1"),
+                          QStringLiteral("Tik het woord in voordat het de grond raakt !"),
+                          Lettertype(Arial, 20.25, true), Vraagkleur);
+    ZetPlaats(lblVraag1, 240, 240, 8820, 480);
+    lblVraag1->adjustSize();
+
+    lblWoord = MaakLabel(this, QStringLiteral("lblWoord"), QStringLiteral("woord"),
+                         Lettertype(Arial, 21.75, true), Woordkleur);
+    ZetPlaats(lblWoord, 4800, 840, 1320, WoordHoogte);
+    lblWoord->hide();
+
+    auto* explosie = new QLabel(this);
+    explosie->setObjectName(QStringLiteral("imgAnimGif"));
+    explosie->setAccessibleName(QStringLiteral("explosie"));
+    ZetPlaats(explosie, 4560, 5040, 615, 1050);
+    imgAnimGif = {explosie};
+}
+
+void frmValtekst::MaakLinkerPaneel()
+{
+    txtAntwoord = new QLineEdit(QStringLiteral("antwoord"), this);
+    txtAntwoord->setObjectName(QStringLiteral("txtAntwoord"));
+    txtAntwoord->setAccessibleName(QStringLiteral("antwoord"));
+    txtAntwoord->setAlignment(Qt::AlignCenter);
+    txtAntwoord->setFont(Lettertype(Arial, 20.25, true));
+    txtAntwoord->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background-color: %2; }")
+                                   .arg(VbKleurCss(Vraagkleur), VbKleurCss(Lichtgeel)));
+    ZetPlaats(txtAntwoord, 600, 840, 2175, 555);
+
+    cmdStarten = MaakKnop(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), 21.75, Geel);
+    ZetPlaats(cmdStarten, 720, 1560, 1935, 735);
+    cmdControleer = MaakKnop(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
+                             21.75, Geel);
+    ZetPlaats(cmdControleer, 840, 3120, 1695, 735);
+    ToonEnSchakel(cmdControleer, false);
+    cmdVolgende = MaakKnop(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), 21.75,
+                           Groen);
+    ZetPlaats(cmdVolgende, 600, 3120, 2175, 735);
+    ToonEnSchakel(cmdVolgende, false);
+
+    imgControle = new QLabel(this);
+    imgControle->setObjectName(QStringLiteral("imgControle"));
+    imgControle->setScaledContents(true);
+    ZetPlaats(imgControle, 1320, 3960, 615, 615);
+    imgControle->hide();
+
+    const QFont klein = Lettertype(Arial, 15.75, true);
+    const QFont groot = Lettertype(Arial, 27.75, true);
+    lbl1 = MaakLabel(this, QStringLiteral("lbl1"), QStringLiteral("je punten :"), klein, Woordkleur);
+    lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ZetPlaats(lbl1, 240, 4920, 1695, 375);
+    lblScore = MaakLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), groot, Scorekleur);
+    ZetPlaats(lblScore, 2160, 4680, 615, 615);
+    lbl2 = MaakLabel(this, QStringLiteral("lbl2"), QStringLiteral("oefening :"), klein, Woordkleur);
+    lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ZetPlaats(lbl2, 240, 5520, 1545, 360);
+    lbl2->adjustSize();
+    lblMaxScore = MaakLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), groot,
+                            Scorekleur);
+    ZetPlaats(lblMaxScore, 2160, 5280, 735, 615);
+    for (QWidget* w : QList<QWidget*>{lbl1, lblScore, lbl2, lblMaxScore})
+        w->hide();
+}
+
+KlikBeeld* frmValtekst::MaakPictogram(const QString& naam, int left, const QPixmap& beeld,
+                                      const QString& tooltip)
+{
+    auto* icoon = new KlikBeeld(this);
+    icoon->setObjectName(naam);
+    icoon->setPixmap(beeld);
+    icoon->setAlignment(Qt::AlignCenter);
+    icoon->setToolTip(tooltip);
+    icoon->setAccessibleName(tooltip);
+    icoon->setCursor(Qt::PointingHandCursor);
+    ZetPlaats(icoon, left, 7560, 630, 630);
+    return icoon;
+}
+
+void frmValtekst::MaakPictogrammen()
+{
+    auto* strook = new QFrame(this);
+    strook->setFrameStyle(QFrame::Box | QFrame::Plain);
+    strook->setStyleSheet(QStringLiteral("QFrame { background-color: %1; border: 1px solid black; }")
+                              .arg(VbKleurCss(Lichtgeel)));
+    shp1 = strook;
+    shp1->setObjectName(QStringLiteral("shp1"));
+    ZetPlaats(shp1, 240, 7440, 4455, 855);
+
+    imgInfo = MaakPictogram(QStringLiteral("imgInfo"), 360, PictogramInfo(),
+                            QStringLiteral("Over ZOVARO"));
+    imgMuziek = MaakPictogram(QStringLiteral("imgMuziek"), 1080, PictogramMuziek(),
+                              QStringLiteral("MUZIEK : aan / uit"));
+    imgMuziek2 = MaakPictogram(QStringLiteral("imgMuziek2"), 1800, PictogramMuziek2(),
+                               QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"));
+    imgHelp = MaakPictogram(QStringLiteral("imgHelp"), 2520, PictogramHelp(),
+                            QStringLiteral("HELP : Uitleg"));
+    imgInstellen = MaakPictogram(QStringLiteral("imgInstellen"), 3240, PictogramInstellen(),
+                                 QStringLiteral("INSTELLINGEN"));
+    imgSluiten = MaakPictogram(QStringLiteral("imgSluiten"), 3960, PictogramSluiten(),
+                               QStringLiteral("AFSLUITEN"));
+}
+
+QGroupBox* frmValtekst::MaakInstelFrame(const QString& naam, const QString& titel, int left,
+                                        int top, int breedte, int hoogte)
+{
+    auto* frame = new QGroupBox(titel, this);
+    frame->setObjectName(naam);
+    frame->setFont(Lettertype(Arial, 14.25));
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: %1; border: 1px solid #808080;"
+                       " margin-top: 10px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+                       " color: %2; background-color: %1; }"
+                       "QRadioButton, QCheckBox { color: %3; background-color: %1; }")
+            .arg(VbKleurCss(Lichtgeel), VbKleurCss(Vraagkleur), VbKleurCss(Rood)));
+    ZetPlaats(frame, left, top, breedte, hoogte);
+    frame->hide();
+    return frame;
+}
+
+void frmValtekst::MaakInstellingen()
+{
+    const QFont keuzeFont = Lettertype(Arial, 15.75, true);
+    auto keuze = [&](QGroupBox* frame, const QString& naam, const QString& tekst, int left,
+                     int top, int breedte, int hoogte) {
+        auto* knop = new QRadioButton(tekst, frame);
+        knop->setObjectName(naam);
+        knop->setFont(keuzeFont);
+        ZetPlaats(knop, left, top, breedte, hoogte);
+        return knop;
+    };
+    auto vinkje = [&](QGroupBox* frame, const QString& naam) {
+        auto* vak = new QCheckBox(QStringLiteral("aan / uit"), frame);
+        vak->setObjectName(naam);
+        vak->setFont(keuzeFont);
+        ZetPlaats(vak, 240, 480, 2535, 255);
+        return vak;
+    };
+
+    fraInstellen1 = MaakInstelFrame(QStringLiteral("fraInstellen1"),
+                                    QStringLiteral("aantal letters ? "), 1560, 3000, 3135, 1215);
+    opt7 = keuze(fraInstellen1, QStringLiteral("opt7"), QStringLiteral("7"), 240, 360, 615, 390);
+    opt8 = keuze(fraInstellen1, QStringLiteral("opt8"), QStringLiteral("8"), 1320, 360, 615, 390);
+    opt9 = keuze(fraInstellen1, QStringLiteral("opt9"), QStringLiteral("9"), 2400, 360, 615, 390);
+    opt10 = keuze(fraInstellen1, QStringLiteral("opt10"), QStringLiteral("van 10 tot 12"), 240, 720,
+                  2655, 390);
+    opt7->setChecked(true);
+
+    fraInstellen4 = MaakInstelFrame(QStringLiteral("fraInstellen4"), QStringLiteral("geluiden ?"),
+                                    1560, 4200, 3135, 855);
+    chkGeluid = vinkje(fraInstellen4, QStringLiteral("chkGeluid"));
+    chkGeluid->setChecked(true);
+
+    fraInstellen3 = MaakInstelFrame(QStringLiteral("fraInstellen3"),
+                                    QStringLiteral("sneller laten vallen ?"), 1560, 5040, 3135, 855);
+    chkSnelheid = vinkje(fraInstellen3, QStringLiteral("chkSnelheid"));
+
+    fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
+                                    QStringLiteral("hoeveel oefeningen ? "), 1560, 5880, 3135, 1455);
+    opt1 = keuze(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("10"), 120, 360, 735, 390);
+    opt2 = keuze(fraInstellen2, QStringLiteral("opt2"), QStringLiteral("20"), 1320, 360, 735, 390);
+    opt3 = keuze(fraInstellen2, QStringLiteral("opt3"), QStringLiteral("30"), 2280, 360, 735, 390);
+    opt1->setChecked(true);
+    cmdInstellen = MaakKnop(fraInstellen2, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
+                            15.75, Groen);
+    ZetPlaats(cmdInstellen, 1080, 840, 1095, 495);
+}
+
+void frmValtekst::MaakVerborgenBesturing()
+{
+    txtNiveau = new QLineEdit(QStringLiteral("1"), this);
+    txtNiveau->setObjectName(QStringLiteral("txtNiveau"));
+    ZetPlaats(txtNiveau, 6480, 8880, 255, 285);
+    txtNiveau->hide();
+
+    txtAnimGif = new QLineEdit(this);
+    txtAnimGif->setObjectName(QStringLiteral("txtAnimGif"));
+    ZetPlaats(txtAnimGif, 9240, 8880, 1980, 330);
+    txtAnimGif->hide();
+
+    imgGoed = new QLabel(this);
+    imgGoed->setObjectName(QStringLiteral("imgGoed"));
+    imgGoed->setAccessibleName(QStringLiteral("goed"));
+    imgGoed->setPixmap(GezichtGoed());
+    ZetPlaats(imgGoed, 4680, 9000, 480, 480);
+    imgGoed->hide();
+
+    imgFout = new QLabel(this);
+    imgFout->setObjectName(QStringLiteral("imgFout"));
+    imgFout->setAccessibleName(QStringLiteral("fout"));
+    imgFout->setPixmap(GezichtFout());
+    ZetPlaats(imgFout, 4080, 9000, 480, 480);
+    imgFout->hide();
+}
+
+Woordenlijst& frmValtekst::WoordenVanNiveau(int niveau)
+{
+    switch (niveau) {
+    case 1: return Woorden7;
+    case 2: return Woorden8;
+    case 3: return Woorden9;
+    default: return Woorden10tot12;
+    }
+}
+
+void frmValtekst::Form_Load()
+{
+    // Always the same length, so the marquee's blank stretch never changes.
+    TitelTekst = QString(TitelSpaties, QLatin1Char(' ')) + Ontwerptitel;
+
+    AchtergrondNr = static_cast<qint16>(WillekeurigGetal(8));
+    const QString skyline = AchtergrondNr % 2 == 0 ? QStringLiteral("skyline1.jpg")
+                                                    : QStringLiteral("skyline2.jpg");
+    // A missing picture leaves the field blank; the game needs none of it.
+    img1->setPixmap(QPixmap(ToepassingsPad(QStringLiteral("Beeld"), skyline)));
+
+    img1->show();
+    imgControle->hide();
+    txtAnimGif->setText(QStringLiteral("Beeld\\explosie4.gif"));
+    lblVraag1->show();
+    lbl1->hide();
+    lbl2->hide();
+    lblScore->hide();
+    lblMaxScore->hide();
+
+    if (opt1->isChecked())
+        AantalOefeningen = 10;
+    if (opt2->isChecked())
+        AantalOefeningen = 20;
+    if (opt3->isChecked())
+        AantalOefeningen = 30;
+
+    if (opt7->isChecked())
+        Niveau = 1;
+    if (opt8->isChecked())
+        Niveau = 2;
+    if (opt9->isChecked())
+        Niveau = 3;
+    if (opt10->isChecked())
+        Niveau = 4;
+
+    tmrWoord->setInterval(chkSnelheid->isChecked() ? TikSnel : TikNormaal);
+    txtNiveau->setText(QString::number(Niveau));
+
+    Bezig = false;
+    tmrWoord->stop();
+    lblWoord->hide();
+
+    OefeningNr = 0;
+    lblMaxScore->setText(QStringLiteral("0"));
+    Punten = 0;
+    lblScore->setText(QStringLiteral("0"));
+
+    txtAntwoord->clear();
+    txtAntwoord->hide();
+    txtAntwoord->setEnabled(false);
+
+    GeluidExplosie = LaadGeluid(QStringLiteral("explosie.wav"));
+    GeluidGoed = LaadGeluid(QStringLiteral("goed.wav"));
+    GeluidFout = LaadGeluid(QStringLiteral("fout.wav"));
+
+    ToonEnSchakel(cmdStarten, true);
+    ToonEnSchakel(cmdVolgende, false);
+    ToonEnSchakel(cmdControleer, false);
+}
+
+void frmValtekst::tmrTitel_Timer()
+{
+    TitelTekst = TitelTekst.mid(1) + TitelTekst.left(1);
+    setWindowTitle(TitelTekst);
+}
+
+void frmValtekst::Form_Click()
+{
+    // The help screen, once open, closes here first.
+    if (Bezig)
+        tmrWoord->start();
+}
+
+void frmValtekst::img1_Click()
+{
+    Form_Click();
+}
+
+void frmValtekst::mousePressEvent(QMouseEvent* gebeurtenis)
+{
+    // Only a press on the bare screen counts; a label that lets the press
+    // through to us is not the screen's background.
+    formIngedrukt = gebeurtenis->button() == Qt::LeftButton
+                    && childAt(gebeurtenis->position().toPoint()) == nullptr;
+    QWidget::mousePressEvent(gebeurtenis);
+}
+
+void frmValtekst::mouseReleaseEvent(QMouseEvent* gebeurtenis)
+{
+    const bool klik = formIngedrukt && gebeurtenis->button() == Qt::LeftButton
+                      && childAt(gebeurtenis->position().toPoint()) == nullptr
+                      && rect().contains(gebeurtenis->position().toPoint());
+    formIngedrukt = false;
+    QWidget::mouseReleaseEvent(gebeurtenis);
+    if (klik)
+        Form_Click();
+}
+
+void frmValtekst::imgInstellen_Click()
+{
+    if (Bezig)
+        tmrWoord->stop();
+    fraInstellen1->show();
+    fraInstellen2->show();
+    fraInstellen3->show();
+    fraInstellen4->show();
+}
+
+void frmValtekst::cmdInstellen_Click()
+{
+    fraInstellen1->hide();
+    fraInstellen2->hide();
+    fraInstellen3->hide();
+    fraInstellen4->hide();
+    Form_Load();
+}
+
+void frmValtekst::cmdStarten_Click()
+{
+    ToonEnSchakel(cmdStarten, false);
+    lblVraag1->hide();
+    lbl1->show();
+    lbl2->show();
+    lblScore->show();
+    lblMaxScore->show();
+    NieuweOefening();
+}
+
+void frmValtekst::NieuweOefening()
+{
+    Bezig = true;
+    ToonEnSchakel(cmdControleer, true);
+    imgControle->hide();
+
+    OefeningNr += 1;
+    lblMaxScore->setText(QString::number(OefeningNr));
+
+    ZetTop(lblWoord, -Hoogte(lblWoord));
+    lblWoord->show();
+
+    Kolom = WillekeurigGetal(9);
+    ZetLeft(lblWoord, KolomLeft[Kolom - 1]);
+
+    if (Niveau >= 1 && Niveau <= 4) {
+        Woordenlijst& lijst = WoordenVanNiveau(Niveau);
+        LeesWoorden(lijst, this);
+        lblWoord->setText(KiesWoord(lijst));
+        // The label fits the word; its height stays that of the font.
+        lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
+        ZetLeft(imgAnimGif[0], Left(lblWoord) + ExplosieVerschuiving[Niveau - 1]);
+    }
+
+    tmrWoord->start();
+
+    ToonEnSchakel(txtAntwoord, true);
+    txtAntwoord->clear();
+    txtAntwoord->setFocus();
+}
+
+void frmValtekst::tmrWoord_Timer()
+{
+    ZetTop(lblWoord, Top(lblWoord) + ValStap);
+    if (Top(lblWoord) <= Grondlijn)
+        return;
+
+    Bezig = false;
+    lblWoord->hide();
+    tmrWoord->stop();
+    txtAntwoord->setEnabled(false);
+    ToonEnSchakel(cmdControleer, false);
+
+    // Until the explosion shows itself here, the word that hit the ground is
+    // judged too late at once.
+    TeLaat();
+    ReeksEinde();
+}
+
+void frmValtekst::cmdControleer_Click()
+{
+    ControleerAntwoord();
+}
+
+QString frmValtekst::WoordMelding() const
+{
+    return QStringLiteral("Helaas ! Niet op tijd opgelost ! !") + CrLf + CrLf
+           + QStringLiteral("Het woord was ' ") + lblWoord->text() + QStringLiteral(" '.") + CrLf
+           + CrLf + QStringLiteral("Dat moet je toch beter kunnen.") + CrLf + CrLf
+           + QStringLiteral("Probeer de volgende oefening eens.");
+}
+
+void frmValtekst::ToonMelding(const QString& tekst, Pictogram pictogram, const QString& titel)
+{
+    GekozenKnop = MsgBox(this, tekst, Knoppen::OK, pictogram, titel);
+}
+
+void frmValtekst::ToonControle(const QLabel* merk)
+{
+    imgControle->setPixmap(merk->pixmap());
+    imgControle->setAccessibleName(merk->accessibleName());
+    imgControle->show();
+}
+
+void frmValtekst::ControleerAntwoord()
+{
+    ToonEnSchakel(cmdControleer, false);
+    tmrWoord->stop();
+    txtAntwoord->setEnabled(false);
+    Bezig = false;
+
+    // Exact: a capital or a trailing space makes a different word.
+    if (txtAntwoord->text() == lblWoord->text()) {
+        ToonControle(imgGoed);
+        Punten = static_cast<qint16>(Punten + Niveau);
+        lblScore->setText(QString::number(Punten));
+        ToonMelding(QStringLiteral("Je hebt het woord juist ingetikt.") + CrLf + CrLf
+                        + QStringLiteral("Het woord was ' ") + lblWoord->text()
+                        + QStringLiteral(" '.") + CrLf + CrLf
+                        + QStringLiteral("Probeer de volgende oefening eens."),
+                    Pictogram::Informatie, QStringLiteral("PRIMA ZO !"));
+    } else {
+        ToonControle(imgFout);
+        lblScore->setText(QString::number(Punten));
+        ToonMelding(WoordMelding(), Pictogram::Uitroep, QStringLiteral("OEPS !"));
+    }
+    ReeksEinde();
+}
+
+void frmValtekst::TeLaat()
+{
+    ToonEnSchakel(cmdControleer, false);
+    ToonControle(imgFout);
+    lblScore->setText(QString::number(Punten));
+    ToonMelding(WoordMelding(), Pictogram::Uitroep, QStringLiteral("OEPS !"));
+}
+
+void frmValtekst::ReeksEinde()
+{
+    if (OefeningNr >= AantalOefeningen) {
+        ToonMelding(QStringLiteral("Deze oefeningenreeks is ten einde.") + CrLf
+                        + QStringLiteral("Je hebt ") + QString::number(AantalOefeningen)
+                        + QStringLiteral(" oefeningen gemaakt.") + CrLf + CrLf
+                        + QStringLiteral("Klik op 'Starten' als je nog eens wil oefenen."),
+                    Pictogram::Informatie, QStringLiteral("EINDE !"));
+        Form_Load();
+        return;
+    }
+    ToonEnSchakel(cmdVolgende, true);
+}
+
+void frmValtekst::cmdVolgende_Click()
+{
+    Bezig = true;
+    ToonEnSchakel(cmdVolgende, false);
+    txtAntwoord->setEnabled(true);
+    NieuweOefening();
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "common/Berichten.h"
+#include "common/Scherm.h"
+#include "game/Woordenlijst.h"
+
+#include <QByteArray>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The main screen: the skyline down which the words fall, the answer box and
+// buttons, the score labels, the icon strip and the settings panel.
+//
+// A series runs through these states, held in `Bezig`, `tmrWoord` and which
+// controls are shown: ready (only "Starten"), falling, paused (a panel covers
+// the field), exploding (the word hit the ground) and waiting (judged; only
+// "Volgende"). `Form_Load` is both the screen's load and the reset that brings
+// it back to ready.
+class frmValtekst : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmValtekst(QWidget* ouder = nullptr);
+
+    // Controls of the playing field, bottom to top.
+    Lijn* Line1;
+    Lijn* Line2;
+    KlikBeeld* img1;
+    QLabel* lblVraag1;
+    QLabel* lblWoord;
+    QVector<QLabel*> imgAnimGif;
+
+    // The left panel.
+    QLineEdit* txtAntwoord;
+    QPushButton* cmdStarten;
+    QPushButton* cmdControleer;
+    QPushButton* cmdVolgende;
+    QLabel* imgControle;
+    QLabel* lbl1;
+    QLabel* lblScore;
+    QLabel* lbl2;
+    QLabel* lblMaxScore;
+
+    // The icon strip.
+    QWidget* shp1;
+    KlikBeeld* imgInfo;
+    KlikBeeld* imgMuziek;
+    KlikBeeld* imgMuziek2;
+    KlikBeeld* imgHelp;
+    KlikBeeld* imgInstellen;
+    KlikBeeld* imgSluiten;
+
+    // The settings panel.
+    QGroupBox* fraInstellen1;
+    QRadioButton* opt7;
+    QRadioButton* opt8;
+    QRadioButton* opt9;
+    QRadioButton* opt10;
+    QGroupBox* fraInstellen2;
+    QRadioButton* opt1;
+    QRadioButton* opt2;
+    QRadioButton* opt3;
+    QPushButton* cmdInstellen;
+    QGroupBox* fraInstellen3;
+    QCheckBox* chkSnelheid;
+    QGroupBox* fraInstellen4;
+    QCheckBox* chkGeluid;
+
+    // Hidden controls whose contents other procedures read.
+    QLineEdit* txtNiveau;
+    QLineEdit* txtAnimGif;
+    QLabel* imgGoed;
+    QLabel* imgFout;
+
+    QTimer* tmrWoord;
+    QTimer* tmrTitel;
+    QTimer* tmrAnimGif;
+
+    // State of the screen while it is loaded.
+    QString TitelTekst;
+    qint16 Niveau = 1;
+    qint16 AantalOefeningen = 10;
+    qint16 AchtergrondNr = 1;
+    int OefeningNr = 0;
+    qint16 Punten = 0;
+    int Kolom = 1;
+    QByteArray GeluidExplosie;
+    QByteArray GeluidGoed;
+    QByteArray GeluidFout;
+    Knop GekozenKnop = Knop::OK;
+
+    Woordenlijst Woorden7;
+    Woordenlijst Woorden8;
+    Woordenlijst Woorden9;
+    Woordenlijst Woorden10tot12;
+
+    // The list of a letters level, 1 to 4.
+    Woordenlijst& WoordenVanNiveau(int niveau);
+
+public slots:
+    // The reset.
+    void Form_Load();
+    void Form_Click();
+    void img1_Click();
+    void tmrTitel_Timer();
+    void imgInstellen_Click();
+    void cmdInstellen_Click();
+
+    void cmdStarten_Click();
+    void NieuweOefening();
+    void tmrWoord_Timer();
+    void cmdControleer_Click();
+    void ControleerAntwoord();
+    void TeLaat();
+    void ReeksEinde();
+    void cmdVolgende_Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* gebeurtenis) override;
+    void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+
+private:
+    void MaakSpeelveld();
+    void MaakLinkerPaneel();
+    void MaakPictogrammen();
+    void MaakInstellingen();
+    void MaakVerborgenBesturing();
+    QGroupBox* MaakInstelFrame(const QString& naam, const QString& titel, int left, int top,
+                               int breedte, int hoogte);
+    KlikBeeld* MaakPictogram(const QString& naam, int left, const QPixmap& beeld,
+                             const QString& tooltip);
+    void ToonMelding(const QString& tekst, Pictogram pictogram, const QString& titel);
+    QString WoordMelding() const;
+    // Shows the right or wrong mark.
+    void ToonControle(const QLabel* merk);
+
+    bool formIngedrukt = false;
+};

@@ -1,0 +1,34 @@
+#include "Geluid.h"
+
+#include "common/Algemeen.h"
+
+#include <QFile>
+
+namespace {
+constexpr qint64 BlokGrootte = 1024;
+}
+
+QByteArray LaadGeluid(QString bestandsnaam)
+{
+    QFile bestand(ToepassingsPad(QStringLiteral("Geluid"), bestandsnaam));
+    if (!bestand.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray beeld;
+    while (!bestand.atEnd()) {
+        const QByteArray blok = bestand.read(BlokGrootte);
+        // A read error mid-file is a failure like any other: no image at all
+        // rather than a cut-off one.
+        if (blok.isEmpty())
+            return {};
+        beeld += blok;
+    }
+    // Only space bytes are trimmed: a WAV image is binary and a zero byte or
+    // a tab at either end is part of it.
+    qsizetype begin = 0;
+    qsizetype eind = beeld.size();
+    while (begin < eind && beeld.at(begin) == ' ')
+        ++begin;
+    while (eind > begin && beeld.at(eind - 1) == ' ')
+        --eind;
+    return beeld.mid(begin, eind - begin);
+}

@@ -1,0 +1,430 @@
+#include "GescripteBerichten.h"
+#include "common/Algemeen.h"
+#include "game/frmValtekst.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString Goedtekst = QStringLiteral(
+    "Je hebt het woord juist ingetikt.\r\n\r\nHet woord was ' appel '.\r\n\r\n"
+    "Probeer de volgende oefening eens.");
+const QString Fouttekst = QStringLiteral(
+    "Helaas ! Niet op tijd opgelost ! !\r\n\r\nHet woord was ' appel '.\r\n\r\n"
+    "Dat moet je toch beter kunnen.\r\n\r\nProbeer de volgende oefening eens.");
+
+const QList<int> KolomLeft = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 3840};
+
+} // namespace
+
+class TestFrmValtekst : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        map.emplace();
+        ZetToepassingsMap(map->path());
+        SchrijfBestand(QStringLiteral("Data/woord7.dat"), "appel\r\n");
+        berichten = std::make_unique<GescripteBerichten>();
+        scherm = std::make_unique<frmValtekst>();
+        scherm->show();
+    }
+    void cleanup()
+    {
+        scherm.reset();
+        berichten.reset();
+        ZetToepassingsMap(QString());
+        map.reset();
+        Bezig = false;
+    }
+
+    void eersteWeergaveToontAlleenDeStartknop()
+    {
+        QCOMPARE(scherm->windowTitle(), QStringLiteral("  VALTEKST"));
+        QCOMPARE(scherm->windowFlags() & Qt::WindowCloseButtonHint, Qt::WindowFlags());
+        for (QWidget* w : Zichtbaar())
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+        QVERIFY(scherm->cmdStarten->isEnabled());
+        for (QWidget* w : QList<QWidget*>{scherm->txtAntwoord, scherm->cmdControleer,
+                           scherm->cmdVolgende, scherm->imgControle, scherm->lbl1, scherm->lbl2,
+                           scherm->lblScore, scherm->lblMaxScore, scherm->lblWoord,
+                           scherm->fraInstellen1, scherm->fraInstellen2, scherm->fraInstellen3,
+                           scherm->fraInstellen4, scherm->txtNiveau, scherm->txtAnimGif})
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        QCOMPARE(scherm->txtNiveau->text(), QStringLiteral("1"));
+        QCOMPARE(scherm->txtAnimGif->text(), QStringLiteral("Beeld\\explosie4.gif"));
+        QCOMPARE(scherm->imgSluiten->toolTip(), QStringLiteral("AFSLUITEN"));
+        QCOMPARE(scherm->imgSluiten->accessibleName(), QStringLiteral("AFSLUITEN"));
+        QVERIFY(scherm->findChild<QWidget*>(QStringLiteral("cmdControleer")) == scherm->cmdControleer);
+        QVERIFY(berichten->berichten.isEmpty());
+    }
+
+    // Boxes, buttons and frames lie above the labels and pictures, and the
+    // skyline lies beneath them all.
+    void lagenLiggenInDeJuisteVolgorde()
+    {
+        const QObjectList kinderen = scherm->children();
+        auto laag = [&](QWidget* w) { return kinderen.indexOf(w); };
+        QVERIFY(laag(scherm->img1) < laag(scherm->shp1));
+        QVERIFY(laag(scherm->shp1) < laag(scherm->imgInfo));
+        QVERIFY(laag(scherm->lblWoord) < laag(scherm->imgAnimGif[0]));
+        QVERIFY(laag(scherm->imgAnimGif[0]) < laag(scherm->fraInstellen1));
+        QVERIFY(laag(scherm->cmdStarten) < laag(scherm->txtAntwoord));
+        QVERIFY(laag(scherm->cmdControleer) < laag(scherm->fraInstellen3));
+    }
+
+    void eenHeleReeksVanTien()
+    {
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QVERIFY(Vallend());
+        QCOMPARE(scherm->lblMaxScore->text(), QStringLiteral("1"));
+        QVERIFY(scherm->lbl1->isVisible() && !scherm->lblVraag1->isVisible());
+
+        // 1: right.
+        QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("appel"));
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.size(), 1);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("PRIMA ZO !"));
+        QCOMPARE(berichten->berichten.last().tekst, Goedtekst);
+        QCOMPARE(berichten->berichten.last().pictogram, Pictogram::Informatie);
+        QCOMPARE(scherm->lblScore->text(), QStringLiteral("1"));
+        QVERIFY(Wachtend());
+        QCOMPARE(scherm->imgControle->accessibleName(), QStringLiteral("goed"));
+        QVERIFY(scherm->lblWoord->isVisible());
+
+        // 2: wrong, with an empty box.
+        QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+        QVERIFY(Vallend());
+        QVERIFY(scherm->txtAntwoord->text().isEmpty());
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("OEPS !"));
+        QCOMPARE(berichten->berichten.last().tekst, Fouttekst);
+        QCOMPARE(berichten->berichten.last().pictogram, Pictogram::Uitroep);
+        QCOMPARE(scherm->lblScore->text(), QStringLiteral("1"));
+        QCOMPARE(scherm->imgControle->accessibleName(), QStringLiteral("fout"));
+        QVERIFY(Wachtend());
+
+        // 3: too late, with a right answer typed but never judged.
+        QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+        QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("appel"));
+        for (int tik = 1; tik <= 221; ++tik)
+            scherm->tmrWoord_Timer();
+        QCOMPARE(Top(scherm->lblWoord), 6120);
+        QVERIFY(Vallend());
+        QCOMPARE(berichten->berichten.size(), 2);
+        scherm->tmrWoord_Timer();
+        QCOMPARE(berichten->berichten.size(), 3);
+        QCOMPARE(berichten->berichten.last().tekst, Fouttekst);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("OEPS !"));
+        QVERIFY(Wachtend());
+        QVERIFY(!scherm->lblWoord->isVisible());
+        QCOMPARE(scherm->txtAntwoord->text(), QStringLiteral("appel"));
+        QCOMPARE(scherm->lblScore->text(), QStringLiteral("1"));
+
+        // 4 to 10: right at every one; the tenth ends the series.
+        for (int oefening = 4; oefening <= 10; ++oefening) {
+            QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+            QCOMPARE(scherm->lblMaxScore->text(), QString::number(oefening));
+            QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("appel"));
+            QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        }
+        QCOMPARE(berichten->berichten.size(), 11);
+        QCOMPARE(berichten->berichten.at(9).titel, QStringLiteral("PRIMA ZO !"));
+        const auto& einde = berichten->berichten.last();
+        QCOMPARE(einde.titel, QStringLiteral("EINDE !"));
+        QCOMPARE(einde.pictogram, Pictogram::Informatie);
+        QCOMPARE(einde.tekst, QStringLiteral("Deze oefeningenreeks is ten einde.\r\n"
+                                             "Je hebt 10 oefeningen gemaakt.\r\n\r\n"
+                                             "Klik op 'Starten' als je nog eens wil oefenen."));
+        // The reset followed the message.
+        QVERIFY(Gereed());
+        QCOMPARE(scherm->Punten, qint16(0));
+        QCOMPARE(scherm->lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(scherm->lblMaxScore->text(), QStringLiteral("0"));
+        QVERIFY(scherm->lblVraag1->isVisible() && !scherm->lbl1->isVisible());
+        QVERIFY(!scherm->imgControle->isVisible());
+    }
+
+    // Exact comparison: nothing trimmed, no case folded.
+    void antwoordMoetPreciesKloppen_data()
+    {
+        QTest::addColumn<QString>("getikt");
+        QTest::addColumn<bool>("goed");
+        QTest::newRow("precies") << "appel" << true;
+        QTest::newRow("hoofdletter") << "Appel" << false;
+        QTest::newRow("spatie erachter") << "appel " << false;
+        QTest::newRow("spatie ervoor") << " appel" << false;
+        QTest::newRow("leeg") << "" << false;
+        QTest::newRow("te kort") << "appe" << false;
+    }
+    void antwoordMoetPreciesKloppen()
+    {
+        QFETCH(QString, getikt);
+        QFETCH(bool, goed);
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QTest::keyClicks(scherm->txtAntwoord, getikt);
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.last().titel,
+                 goed ? QStringLiteral("PRIMA ZO !") : QStringLiteral("OEPS !"));
+        QCOMPARE(scherm->Punten, qint16(goed ? 1 : 0));
+    }
+
+    // The word lands in a column of the table, and the explosion stands right
+    // of it by the level's offset.
+    void woordValtInEenKolomEnExplosieStaatErnaast_data()
+    {
+        QTest::addColumn<QString>("optie");
+        QTest::addColumn<QString>("bestand");
+        QTest::addColumn<int>("niveau");
+        QTest::addColumn<int>("verschuiving");
+        QTest::newRow("7 letters") << "opt7" << "woord7.dat" << 1 << 450;
+        QTest::newRow("8 letters") << "opt8" << "woord8.dat" << 2 << 550;
+        QTest::newRow("9 letters") << "opt9" << "woord9.dat" << 3 << 700;
+        QTest::newRow("10 tot 12") << "opt10" << "woord10-12.dat" << 4 << 800;
+    }
+    void woordValtInEenKolomEnExplosieStaatErnaast()
+    {
+        QFETCH(QString, optie);
+        QFETCH(QString, bestand);
+        QFETCH(int, niveau);
+        QFETCH(int, verschuiving);
+        SchrijfBestand(QStringLiteral("Data/") + bestand, "schoolbord\r\n");
+        KiesInstellingen({optie});
+        QCOMPARE(scherm->Niveau, qint16(niveau));
+        QSet<int> kolommen;
+        for (int i = 0; i < 60; ++i) {
+            QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+            QCOMPARE(scherm->lblWoord->text(), QStringLiteral("schoolbord"));
+            QCOMPARE(Left(scherm->lblWoord), KolomLeft.at(scherm->Kolom - 1));
+            QCOMPARE(Top(scherm->lblWoord), -510);
+            // The screen places in whole pixels.
+            QCOMPARE(scherm->imgAnimGif[0]->x(), Pixels(Left(scherm->lblWoord) + verschuiving));
+            QCOMPARE(Top(scherm->imgAnimGif[0]), 5040);
+            kolommen.insert(scherm->Kolom);
+            scherm->Form_Load();
+        }
+        QVERIFY(kolommen.size() >= 5);
+        QVERIFY(berichten->berichten.isEmpty());
+    }
+
+    // Every pausing and resuming event of the screen, with and without a word
+    // in the air; pausing and resuming never touch Bezig.
+    void pauzeEnHervatten_data()
+    {
+        QTest::addColumn<bool>("vallend");
+        QTest::addColumn<QString>("gebeurtenis");
+        QTest::addColumn<bool>("loopt");
+        QTest::newRow("instellingen openen tijdens de val") << true << "imgInstellen" << false;
+        QTest::newRow("klik op de skyline") << true << "img1" << true;
+        QTest::newRow("klik op het scherm") << true << "scherm" << true;
+        QTest::newRow("klik op een label doet niets") << true << "lblVraag1" << false;
+        QTest::newRow("skyline zonder woord") << false << "img1" << false;
+        QTest::newRow("scherm zonder woord") << false << "scherm" << false;
+    }
+    void pauzeEnHervatten()
+    {
+        QFETCH(bool, vallend);
+        QFETCH(QString, gebeurtenis);
+        QFETCH(bool, loopt);
+        if (vallend) {
+            QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+            // Pause first, so a resume can be seen.
+            QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+            QVERIFY(!scherm->tmrWoord->isActive());
+            QVERIFY(Bezig);
+            QVERIFY(scherm->fraInstellen1->isVisible() && scherm->fraInstellen4->isVisible());
+            scherm->tmrWoord->start();
+        }
+        const int top = Top(scherm->lblWoord);
+        if (gebeurtenis == QStringLiteral("scherm")) {
+            const QPoint leeg(Pixels(15000), Pixels(12000));
+            QCOMPARE(scherm->childAt(leeg), nullptr);
+            QTest::mouseClick(scherm.get(), Qt::LeftButton, {}, leeg);
+        } else if (gebeurtenis == QStringLiteral("lblVraag1")) {
+            scherm->tmrWoord->stop();
+            scherm->lblVraag1->show();
+            QTest::mouseClick(scherm->lblVraag1, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(scherm->findChild<QWidget*>(gebeurtenis), Qt::LeftButton);
+        }
+        QCOMPARE(scherm->tmrWoord->isActive(), loopt);
+        QCOMPARE(Bezig, vallend);
+        QCOMPARE(Top(scherm->lblWoord), top);
+    }
+
+    // A paused word can still be judged.
+    void gepauzeerdWoordKanNogWordenBeoordeeld()
+    {
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        scherm->tmrWoord_Timer();
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("appel"));
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("PRIMA ZO !"));
+        QVERIFY(!Bezig);
+        QCOMPARE(Top(scherm->lblWoord), -480);
+    }
+
+    // Choices in the open panel count only once it closes, and closing it
+    // always resets, in the middle of a series too.
+    void instellingenTellenPasNaSluiten()
+    {
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("appel"));
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+        scherm->tmrWoord_Timer();
+
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        QTest::mouseClick(scherm->opt3, Qt::LeftButton);
+        QTest::mouseClick(scherm->opt10, Qt::LeftButton);
+        QTest::mouseClick(scherm->chkSnelheid, Qt::LeftButton);
+        QVERIFY(scherm->opt3->isChecked() && !scherm->opt1->isChecked());
+        QCOMPARE(scherm->AantalOefeningen, qint16(10));
+        QCOMPARE(scherm->Niveau, qint16(1));
+        QCOMPARE(scherm->tmrWoord->interval(), 40);
+
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+        QCOMPARE(scherm->AantalOefeningen, qint16(30));
+        QCOMPARE(scherm->Niveau, qint16(4));
+        QCOMPARE(scherm->txtNiveau->text(), QStringLiteral("4"));
+        QCOMPARE(scherm->tmrWoord->interval(), 20);
+        QVERIFY(Gereed());
+        QCOMPARE(scherm->OefeningNr, 0);
+        QCOMPARE(scherm->lblScore->text(), QStringLiteral("0"));
+        QVERIFY(!scherm->fraInstellen1->isVisible() && !scherm->fraInstellen2->isVisible()
+                && !scherm->fraInstellen3->isVisible() && !scherm->fraInstellen4->isVisible());
+        QVERIFY(scherm->tmrWoord->timerType() == Qt::PreciseTimer);
+    }
+
+    void marqueeBegintNaEenResetOpnieuw()
+    {
+        const QString tekst = QString(30, QLatin1Char(' ')) + QStringLiteral("  VALTEKST");
+        scherm->tmrTitel_Timer();
+        QCOMPARE(scherm->windowTitle(), tekst.mid(1) + tekst.left(1));
+        for (int i = 0; i < 35; ++i)
+            scherm->tmrTitel_Timer();
+        QCOMPARE(scherm->windowTitle(), tekst.mid(36 % tekst.size()) + tekst.left(36 % tekst.size()));
+        scherm->Form_Load();
+        QCOMPARE(scherm->windowTitle(), tekst.mid(36) + tekst.left(36));
+        scherm->tmrTitel_Timer();
+        QCOMPARE(scherm->windowTitle(), tekst.mid(1) + tekst.left(1));
+        QCOMPARE(scherm->tmrTitel->interval(), 600);
+        QVERIFY(scherm->tmrTitel->isActive());
+    }
+
+    // Without a word file the message comes at every exercise, an empty word
+    // falls, and an empty answer matches it.
+    void ontbrekendWoordbestandLaatHetSpelDoorgaan()
+    {
+        QVERIFY(QFile::remove(map->filePath(QStringLiteral("Data/woord7.dat"))));
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.size(), 1);
+        QCOMPARE(berichten->berichten.first().pictogram, Pictogram::Kritiek);
+        QVERIFY(berichten->berichten.first().tekst.contains(QStringLiteral("woord7.dat ontbreekt")));
+        QVERIFY(scherm->lblWoord->text().isEmpty());
+        QVERIFY(Vallend());
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("PRIMA ZO !"));
+        QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.size(), 3);
+        QVERIFY(Vallend());
+    }
+
+    // A broken word file never stops the next exercise.
+    void kapotWoordbestandLaatHetSpelDoorgaan()
+    {
+        QByteArray reus(10 * 1024 * 1024, 'z');
+        SchrijfBestand(QStringLiteral("Data/woord7.dat"), reus);
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QCOMPARE(scherm->lblWoord->text().size(), MaxWoordLengte);
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QByteArray binair;
+        for (int i = 0; i < 100000; ++i)
+            binair += static_cast<char>(i * 31 % 256);
+        SchrijfBestand(QStringLiteral("Data/woord7.dat"), binair);
+        QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+        QVERIFY(Vallend());
+        QVERIFY(scherm->Woorden7.aantal <= 2884);
+        QVERIFY(berichten->berichten.size() == 1);
+    }
+
+    void skylineWordtGeladenOfBlijftLeeg()
+    {
+        QVERIFY(scherm->img1->pixmap().isNull());
+        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Beeld")));
+        QImage beeld(800, 561, QImage::Format_RGB32);
+        beeld.fill(Qt::cyan);
+        QVERIFY(beeld.save(map->filePath(QStringLiteral("Beeld/skyline1.jpg"))));
+        QVERIFY(beeld.save(map->filePath(QStringLiteral("Beeld/skyline2.jpg"))));
+        scherm->Form_Load();
+        QCOMPARE(scherm->img1->pixmap().size(), QSize(800, 561));
+        QVERIFY(scherm->AchtergrondNr >= 1 && scherm->AchtergrondNr <= 8);
+    }
+
+private:
+    void SchrijfBestand(const QString& pad, const QByteArray& inhoud)
+    {
+        QVERIFY(QDir(map->path()).mkpath(QFileInfo(pad).path()));
+        QFile bestand(map->filePath(pad));
+        QVERIFY(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(bestand.write(inhoud), inhoud.size());
+    }
+
+    void KiesInstellingen(const QStringList& keuzes)
+    {
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        for (const QString& keuze : keuzes)
+            QTest::mouseClick(scherm->findChild<QWidget*>(keuze), Qt::LeftButton);
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+    }
+
+    QList<QWidget*> Zichtbaar() const
+    {
+        return {scherm->img1, scherm->lblVraag1, scherm->cmdStarten, scherm->shp1,
+                scherm->imgInfo, scherm->imgMuziek, scherm->imgMuziek2, scherm->imgHelp,
+                scherm->imgInstellen, scherm->imgSluiten, scherm->Line1, scherm->Line2};
+    }
+
+    bool Gereed() const
+    {
+        return !Bezig && !scherm->tmrWoord->isActive() && !scherm->lblWoord->isVisible()
+               && !scherm->txtAntwoord->isVisible() && !scherm->txtAntwoord->isEnabled()
+               && scherm->txtAntwoord->text().isEmpty() && scherm->cmdStarten->isVisible()
+               && scherm->cmdStarten->isEnabled() && !scherm->cmdControleer->isVisible()
+               && !scherm->cmdVolgende->isVisible() && !scherm->imgControle->isVisible();
+    }
+    bool Vallend() const
+    {
+        return Bezig && scherm->tmrWoord->isActive() && scherm->lblWoord->isVisible()
+               && scherm->txtAntwoord->isVisible() && scherm->txtAntwoord->isEnabled()
+               && !scherm->cmdStarten->isVisible() && scherm->cmdControleer->isVisible()
+               && scherm->cmdControleer->isEnabled() && !scherm->cmdVolgende->isVisible()
+               && !scherm->imgControle->isVisible();
+    }
+    bool Wachtend() const
+    {
+        return !Bezig && !scherm->tmrWoord->isActive() && scherm->txtAntwoord->isVisible()
+               && !scherm->txtAntwoord->isEnabled() && !scherm->cmdStarten->isVisible()
+               && !scherm->cmdControleer->isVisible() && scherm->cmdVolgende->isVisible()
+               && scherm->cmdVolgende->isEnabled() && scherm->imgControle->isVisible();
+    }
+
+    std::optional<QTemporaryDir> map;
+    std::unique_ptr<GescripteBerichten> berichten;
+    std::unique_ptr<frmValtekst> scherm;
+};
+
+QTEST_MAIN(TestFrmValtekst)
+#include "tst_frmValtekst.moc"
