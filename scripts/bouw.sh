@@ -10,7 +10,7 @@ BOUW="$BRON/build"
 PAKKETTEN=(
   cmake g++ make
   qt6-base-dev libgl-dev
-  fonts-liberation2
+  fonts-liberation2 fonts-dejavu-core
   wdutch
 )
 

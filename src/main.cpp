@@ -1,11 +1,12 @@
-#include "game/frmValtekst.h"
+#include "screens/Logo.h"
+#include "screens/frmIntro.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    frmValtekst scherm;
-    scherm.showMaximized();
+    QApplication::setWindowIcon(ProgrammaIcoon());
+    frmIntro::Laad().show();
     return app.exec();
 }

@@ -5,6 +5,12 @@
 
 namespace {
 
+// Qt breaks a line at CR and at LF alike; the texts mean one break by CR LF.
+QString EnkeleRegeleinden(QString tekst)
+{
+    return tekst.replace(CrLf, QStringLiteral("\n"));
+}
+
 class QtBerichten : public Berichten
 {
 public:
@@ -16,11 +22,10 @@ public:
                                                                            : QMessageBox::Critical;
         const QMessageBox::StandardButtons knoppenQt =
             knoppen == Knoppen::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No);
-        // Qt shows CR LF as two breaks; the texts mean one.
-        QString regels = tekst;
-        regels.replace(CrLf, QStringLiteral("\n"));
-        QMessageBox box(icoon, titel, regels, knoppenQt, ouder);
+        QMessageBox box(icoon, titel, EnkeleRegeleinden(tekst), knoppenQt, ouder);
         box.setTextFormat(Qt::PlainText);
+        if (knoppen == Knoppen::JaNee)
+            box.setDefaultButton(QMessageBox::Yes);
         const int antwoord = box.exec();
         if (knoppen == Knoppen::OK)
             return Knop::OK;
@@ -31,7 +36,8 @@ public:
                                     const QString& titel) override
     {
         bool ok = false;
-        const QString tekst = QInputDialog::getText(ouder, titel, prompt, QLineEdit::Normal,
+        const QString tekst = QInputDialog::getText(ouder, titel, EnkeleRegeleinden(prompt),
+                                                    QLineEdit::Normal,
                                                     QString(), &ok);
         if (!ok)
             return std::nullopt;

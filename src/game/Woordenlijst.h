@@ -27,12 +27,9 @@ struct Woordenlijst
 // measures and shows the word.
 constexpr qsizetype MaxWoordLengte = 100;
 
-// Reads records from a word file's bytes into entries 1, 2, ... of the list,
-// setting the list's count, and stops at the end of the bytes or at the list's
-// capacity. A record ends at a line break (CR LF, or a lone CR or LF) or a
-// comma, which it consumes; a record that starts with a double quote runs to
-// the next double quote, commas included; a blank line is an empty record;
-// reading stops when the bytes end before a record begins.
+// Reads the fields of a word file's bytes, one word each, into entries 1, 2, ...
+// of the list, setting the list's count; stops at the end of the bytes or at
+// the list's capacity.
 void LeesRecords(QByteArrayView bytes, Woordenlijst& lijst);
 
 // Reads the level's file afresh. When the file cannot be opened or read, one

@@ -2,9 +2,12 @@
 
 #include "common/Algemeen.h"
 #include "game/Pictogrammen.h"
+#include "scores/frmScores1.h"
+#include "screens/frmEinde.h"
 #include "sound/Geluid.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +103,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
                      QStringLiteral("Het bestand woord10-12.dat ontbreekt ! Controleer het in "),
                      QStringLiteral("Program Files\\Puzzelpad\\Data\\woord10-12.dat"), 438)
 {
+    Registreer(this);
     setObjectName(QStringLiteral("frmValtekst"));
     setWindowTitle(Ontwerptitel);
     QPalette p = palette();
@@ -141,6 +145,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     connect(cmdStarten, &QPushButton::clicked, this, &frmValtekst::cmdStarten_Click);
     connect(cmdControleer, &QPushButton::clicked, this, &frmValtekst::cmdControleer_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &frmValtekst::cmdVolgende_Click);
+    connect(imgSluiten, &KlikBeeld::Click, this, &frmValtekst::imgSluiten_Click);
 
     tmrTitel->start();
     Form_Load();
@@ -587,6 +592,10 @@ void frmValtekst::ControleerAntwoord()
                         + QStringLiteral(" '.") + CrLf + CrLf
                         + QStringLiteral("Probeer de volgende oefening eens."),
                     Pictogram::Informatie, QStringLiteral("PRIMA ZO !"));
+        LeesScores();
+        VoegScoreIn();
+        BewaarScores();
+        LeesScores();
     } else {
         ToonControle(imgFout);
         lblScore->setText(QString::number(Punten));
@@ -623,4 +632,55 @@ void frmValtekst::cmdVolgende_Click()
     ToonEnSchakel(cmdVolgende, false);
     txtAntwoord->setEnabled(true);
     NieuweOefening();
+}
+
+void frmValtekst::LeesScores()
+{
+    // The first read loads the top-ten window, hidden; from then on it shows
+    // what this read wrote into it.
+    frmScores1& scores = frmScores1::Laad();
+    LeesScoreBestand(TopTien);
+    scores.VulLijst(TopTien);
+}
+
+void frmValtekst::VoegScoreIn()
+{
+    VoegInTabel(TopTien, Naam, lblScore->text().toDouble(), txtNiveau->text().toDouble());
+}
+
+void frmValtekst::BewaarScores()
+{
+    // A table that cannot be written stays as it was on disk; the game goes on.
+    BewaarScoreBestand(TopTien);
+}
+
+void frmValtekst::imgSluiten_Click()
+{
+    GekozenKnop = MsgBox(this, QStringLiteral("Wil je de 10 hoogste scores zien ?"), Knoppen::JaNee,
+                         Pictogram::Informatie, QStringLiteral("EINDE VAN 'VOLBRIK'."));
+    if (GekozenKnop == Knop::Ja) {
+        frmScores1::Laad().show();
+    } else {
+        frmEinde::Laad().showMaximized();
+        if (frmScores1* scores = frmScores1::Geladen())
+            scores->close();
+    }
+    close();
+}
+
+void frmValtekst::closeEvent(QCloseEvent* gebeurtenis)
+{
+    // Closed from the desktop (Alt+F4, the window manager): ask as the close
+    // icon does, so the program never runs on without a window.
+    if (gebeurtenis->spontaneous()) {
+        gebeurtenis->ignore();
+        imgSluiten_Click();
+        return;
+    }
+    // A falling word stops with the screen; nothing is stored.
+    tmrWoord->stop();
+    tmrTitel->stop();
+    tmrAnimGif->stop();
+    Bezig = false;
+    QWidget::closeEvent(gebeurtenis);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/Berichten.h"
+#include "common/EenScherm.h"
 #include "common/Scherm.h"
 #include "game/Woordenlijst.h"
+#include "scores/TopTien.h"
 
 #include <QByteArray>
 #include <QTimer>
@@ -26,7 +28,7 @@ class QRadioButton;
 // the field), exploding (the word hit the ground) and waiting (judged; only
 // "Volgende"). `Form_Load` is both the screen's load and the reset that brings
 // it back to ready.
-class frmValtekst : public QWidget
+class frmValtekst : public QWidget, public EenScherm<frmValtekst>
 {
     Q_OBJECT
 public:
@@ -104,6 +106,9 @@ public:
     Woordenlijst Woorden9;
     Woordenlijst Woorden10tot12;
 
+    // The screen's copy of the top-ten table.
+    TopTabel TopTien;
+
     // The list of a letters level, 1 to 4.
     Woordenlijst& WoordenVanNiveau(int niveau);
 
@@ -125,7 +130,15 @@ public slots:
     void ReeksEinde();
     void cmdVolgende_Click();
 
+    void LeesScores();
+    void VoegScoreIn();
+    void BewaarScores();
+
+    // The close question, then the top ten or the goodbye screen.
+    void imgSluiten_Click();
+
 protected:
+    void closeEvent(QCloseEvent* gebeurtenis) override;
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
 

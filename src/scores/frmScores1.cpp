@@ -1,0 +1,149 @@
+#include "frmScores1.h"
+
+#include "common/Scherm.h"
+#include "screens/frmEinde.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr quint32 Schermkleur = 0x00E0E0E0;
+constexpr quint32 Lijstgrond = 0x00C0FFFF;
+constexpr quint32 Lijsttekst = 0x00C00000;
+constexpr quint32 Kopkleur = 0x00800000;
+constexpr quint32 Zwart = 0x00000000;
+constexpr quint32 Lichtcyaan = 0x00FFFFC0;
+
+QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                  quint32 kleur, int left, int top, int breedte, int hoogte)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->setObjectName(naam);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, VbKleur(kleur));
+    label->setPalette(p);
+    ZetPlaats(label, left, top, breedte, hoogte);
+    return label;
+}
+
+} // namespace
+
+frmScores1::frmScores1(QWidget* ouder)
+    : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    Registreer(this);
+    setObjectName(QStringLiteral("frmScores1"));
+    setWindowTitle(QStringLiteral("  VOLBRIK  -  DE  TOP  10"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, VbKleur(Schermkleur));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFixedSize(Pixels(6435), Pixels(4305));
+
+    const QFont kop = [] {
+        QFont f = Lettertype(QStringLiteral("Arial"), 15.75);
+        f.setUnderline(true);
+        return f;
+    }();
+    Label3 = MaakLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), kop, Kopkleur,
+                       600, 120, 1935, 375);
+    Label5 = MaakLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), kop, Kopkleur, 4800, 120,
+                       255, 375);
+    Label6 = MaakLabel(this, QStringLiteral("Label6"), QStringLiteral("N"), kop, Kopkleur, 5520, 120,
+                       255, 375);
+
+    // The list only shows: it sits in a disabled box so it takes no clicks
+    // or keys, yet keeps its colours.
+    picDisabled = new QWidget(this);
+    picDisabled->setObjectName(QStringLiteral("picDisabled"));
+    ZetPlaats(picDisabled, 240, 600, 5895, 2775);
+    picDisabled->setEnabled(false);
+    lstScores = new QListWidget(picDisabled);
+    lstScores->setObjectName(QStringLiteral("lstScores"));
+    lstScores->setAccessibleName(QStringLiteral("de tien hoogste scores"));
+    ZetPlaats(lstScores, 0, 0, 5895, 2760);
+    lstScores->setFont(Lettertype(QStringLiteral("Courier New"), 12, true));
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette lijst = lstScores->palette();
+    for (QPalette::ColorGroup groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        lijst.setColor(groep, QPalette::Base, VbKleur(Lijstgrond));
+        lijst.setColor(groep, QPalette::Text, VbKleur(Lijsttekst));
+    }
+    lstScores->setPalette(lijst);
+
+    const QFont uitleg = Lettertype(QStringLiteral("Arial"), 12, true);
+    Label2 = MaakLabel(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), uitleg, Zwart,
+                       360, 3480, 2055, 375);
+    Label4 = MaakLabel(this, QStringLiteral("Label4"), QStringLiteral("N = Niveau Oefeningen"), uitleg,
+                       Zwart, 360, 3840, 2775, 375);
+
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    cmdSluiten->setFont(Lettertype(QStringLiteral("Arial"), 18));
+    cmdSluiten->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; border: 2px outset #d8d8d8; }"
+        "QPushButton:pressed { border-style: inset; }")
+                                  .arg(VbKleurCss(Lichtcyaan)));
+    ZetPlaats(cmdSluiten, 3240, 3600, 1455, 585);
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+
+    if (QScreen* scherm = QGuiApplication::primaryScreen())
+        move(scherm->availableGeometry().center() - rect().center());
+
+    Form_Load();
+}
+
+void frmScores1::Form_Load()
+{
+    ToonScores();
+}
+
+void frmScores1::VulLijst(const TopTabel& tabel)
+{
+    lstScores->clear();
+    for (int i = 1; i <= 10; ++i)
+        lstScores->addItem(LijstRegel(tabel, i));
+}
+
+void frmScores1::ToonScores()
+{
+    LeesScoreBestand(TopTien);
+    VulLijst(TopTien);
+}
+
+void frmScores1::cmdSluiten_Click()
+{
+    // The goodbye screen shows before this one closes, so there is always a
+    // window and the program does not end early.
+    frmEinde::Laad().showMaximized();
+    close();
+}
+
+void frmScores1::closeEvent(QCloseEvent* gebeurtenis)
+{
+    // Closed from the desktop (Alt+F4, the window manager): go on to the
+    // goodbye screen as "Sluiten" does, rather than leave no window at all.
+    if (gebeurtenis->spontaneous()) {
+        gebeurtenis->ignore();
+        cmdSluiten_Click();
+        return;
+    }
+    QWidget::closeEvent(gebeurtenis);
+}
+
+void frmScores1::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    // "Sluiten" is the default button: Enter presses it.
+    if (gebeurtenis->key() == Qt::Key_Return || gebeurtenis->key() == Qt::Key_Enter) {
+        cmdSluiten->click();
+        return;
+    }
+    QWidget::keyPressEvent(gebeurtenis);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/EenScherm.h"
+#include "scores/TopTien.h"
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The top-ten window: the table as the score file holds it, and "Sluiten",
+// which goes on to the goodbye screen.
+class frmScores1 : public QWidget, public EenScherm<frmScores1>
+{
+    Q_OBJECT
+public:
+    explicit frmScores1(QWidget* ouder = nullptr);
+
+    QWidget* picDisabled;
+    QListWidget* lstScores;
+    QLabel* Label3;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label2;
+    QLabel* Label4;
+    QPushButton* cmdSluiten;
+
+    // The window's own copy of the table.
+    TopTabel TopTien;
+
+    // Empties the list and writes the ten lines of `tabel` into it.
+    void VulLijst(const TopTabel& tabel);
+
+public slots:
+    void Form_Load();
+    void ToonScores();
+    void cmdSluiten_Click();
+
+protected:
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+};

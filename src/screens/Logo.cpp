@@ -1,0 +1,469 @@
+#include "screens/Logo.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int logoBreedte = 360;
+constexpr int logoHoogte = 204;
+
+// The start-up screen is this grey; the corners outside the rounded panel take
+// it, so the panel seems to lie on the screen itself.
+const QColor schermGrijs(0xE0, 0xE0, 0xE0);
+
+QPen rand(const QColor& kleur, qreal dikte = 1.0)
+{
+    QPen pen(kleur, dikte);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+QLinearGradient verloop(QPointF van, QPointF naar, const QColor& licht, const QColor& donker)
+{
+    QLinearGradient g(van, naar);
+    g.setColorAt(0.0, licht);
+    g.setColorAt(1.0, donker);
+    return g;
+}
+
+QFont vetLettertype(int pixels)
+{
+    QFont letter(QStringLiteral("DejaVu Sans"));
+    letter.setStyleHint(QFont::SansSerif);
+    letter.setPixelSize(pixels);
+    letter.setBold(true);
+    letter.setStyleStrategy(QFont::PreferAntialias);
+    return letter;
+}
+
+// The outline of a text as a path, with its middle on the origin, so it can be
+// turned and placed like any other shape.
+QPainterPath tekstVorm(const QString& tekst, const QFont& letter)
+{
+    QPainterPath vorm;
+    vorm.addText(0, 0, letter, tekst);
+    const QPointF midden = vorm.boundingRect().center();
+    return vorm.translated(-midden);
+}
+
+// ---------------------------------------------------------------- decoration
+
+QPainterPath sterVorm(QPointF midden, qreal straal, qreal draai)
+{
+    // Fat inner points make a friendly, cartoon star rather than a sharp one.
+    const qreal binnen = straal * 0.5;
+    QPainterPath ster;
+    for (int i = 0; i < 10; ++i) {
+        const qreal hoek = (draai - 90.0 + 36.0 * i) * std::numbers::pi / 180.0;
+        const qreal r = (i % 2 == 0) ? straal : binnen;
+        const QPointF punt = midden + QPointF(r * std::cos(hoek), r * std::sin(hoek));
+        if (i == 0)
+            ster.moveTo(punt);
+        else
+            ster.lineTo(punt);
+    }
+    ster.closeSubpath();
+    return ster;
+}
+
+void tekenSter(QPainter& p, QPointF midden, qreal straal, qreal draai, const QColor& kleur,
+               const QColor& randKleur)
+{
+    const QPainterPath ster = sterVorm(midden, straal, draai);
+    p.setPen(rand(randKleur, std::max<qreal>(1.0, straal / 7.0)));
+    p.setBrush(verloop(midden - QPointF(0, straal), midden + QPointF(0, straal),
+                       kleur.lighter(140), kleur));
+    p.drawPath(ster);
+}
+
+// A little sparkle: a four-pointed twinkle, for the spots where a star would crowd.
+void tekenTwinkel(QPainter& p, QPointF midden, qreal straal, const QColor& kleur)
+{
+    QPainterPath twinkel;
+    const qreal smal = straal * 0.22;
+    twinkel.moveTo(midden + QPointF(0, -straal));
+    twinkel.quadTo(midden + QPointF(smal, -smal), midden + QPointF(straal, 0));
+    twinkel.quadTo(midden + QPointF(smal, smal), midden + QPointF(0, straal));
+    twinkel.quadTo(midden + QPointF(-smal, smal), midden + QPointF(-straal, 0));
+    twinkel.quadTo(midden + QPointF(-smal, -smal), midden + QPointF(0, -straal));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kleur);
+    p.drawPath(twinkel);
+}
+
+// A wooden toy block with a letter on it, as children build words with.
+void tekenBlokje(QPainter& p, QPointF midden, qreal maat, qreal draai, const QColor& kleur,
+                 const QString& letter)
+{
+    p.save();
+    p.translate(midden);
+    p.rotate(draai);
+
+    const qreal h = maat / 2.0;
+    const qreal hoek = maat * 0.18;
+
+    // A soft shadow under the block lifts it off the paper.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawRoundedRect(QRectF(-h + 2.5, -h + 3.5, maat, maat), hoek, hoek);
+
+    const QColor donker = kleur.darker(190);
+    p.setPen(rand(donker, 2.0));
+    p.setBrush(verloop({0, -h}, {0, h}, kleur.lighter(135), kleur));
+    p.drawRoundedRect(QRectF(-h, -h, maat, maat), hoek, hoek);
+
+    // The raised face inside the rim.
+    const qreal rim = maat * 0.12;
+    p.setPen(rand(QColor(255, 255, 255, 150), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(-h + rim, -h + rim, maat - 2 * rim, maat - 2 * rim), hoek * 0.6,
+                      hoek * 0.6);
+
+    const QPainterPath teken = tekstVorm(letter, vetLettertype(qRound(maat * 0.62)));
+    p.setPen(rand(donker.darker(130), 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(teken);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(teken);
+
+    p.restore();
+}
+
+// A yellow school pencil, its point at `punt`, lying at `hoek` degrees.
+void tekenPotlood(QPainter& p, QPointF punt, qreal lengte, qreal dikte, qreal hoek)
+{
+    p.save();
+    p.translate(punt);
+    p.rotate(hoek);
+    // The pencil lies along the positive x axis, point at the origin.
+    const qreal h = dikte / 2.0;
+    const qreal puntLengte = dikte * 1.5;
+    const qreal gumLengte = dikte * 0.9;
+    const qreal hulsLengte = dikte * 0.7;
+    const qreal lijfEind = lengte - gumLengte - hulsLengte;
+    const QColor randKleur(0x4A, 0x32, 0x10);
+
+    // Shadow first.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 38));
+    QPainterPath schaduw;
+    schaduw.moveTo(0, 0);
+    schaduw.lineTo(puntLengte, -h);
+    schaduw.lineTo(lengte - 2, -h);
+    schaduw.quadTo(lengte + 2, 0, lengte - 2, h);
+    schaduw.lineTo(puntLengte, h);
+    schaduw.closeSubpath();
+    p.drawPath(schaduw.translated(2.5, 3.5));
+
+    // The eraser, rounded at its end.
+    QPainterPath gum;
+    gum.moveTo(lijfEind + hulsLengte, -h);
+    gum.lineTo(lengte - 3, -h);
+    gum.quadTo(lengte + 1.5, -h, lengte + 1.5, 0);
+    gum.quadTo(lengte + 1.5, h, lengte - 3, h);
+    gum.lineTo(lijfEind + hulsLengte, h);
+    gum.closeSubpath();
+    p.setPen(rand(QColor(0x8A, 0x2A, 0x40), 1.6));
+    p.setBrush(verloop({0, -h}, {0, h}, QColor(0xFF, 0xB0, 0xC4), QColor(0xE8, 0x60, 0x88)));
+    p.drawPath(gum);
+
+    // The body with its three faces: light on top, darker below.
+    QLinearGradient lijfVerloop({0, -h}, {0, h});
+    lijfVerloop.setColorAt(0.00, QColor(0xFF, 0xE8, 0x70));
+    lijfVerloop.setColorAt(0.32, QColor(0xFF, 0xE0, 0x50));
+    lijfVerloop.setColorAt(0.34, QColor(0xFF, 0xC2, 0x1A));
+    lijfVerloop.setColorAt(0.66, QColor(0xFF, 0xB8, 0x10));
+    lijfVerloop.setColorAt(0.68, QColor(0xE8, 0x96, 0x00));
+    lijfVerloop.setColorAt(1.00, QColor(0xD8, 0x88, 0x00));
+    p.setPen(rand(randKleur, 1.6));
+    p.setBrush(lijfVerloop);
+    p.drawRect(QRectF(puntLengte, -h, lijfEind - puntLengte, dikte));
+
+    // The metal ferrule with two ridges.
+    p.setBrush(verloop({0, -h}, {0, h}, QColor(0xF0, 0xF0, 0xF4), QColor(0x90, 0x94, 0xA0)));
+    p.setPen(rand(QColor(0x50, 0x50, 0x58), 1.4));
+    p.drawRect(QRectF(lijfEind, -h - 0.8, hulsLengte, dikte + 1.6));
+    p.drawLine(QPointF(lijfEind + hulsLengte * 0.35, -h), QPointF(lijfEind + hulsLengte * 0.35, h));
+    p.drawLine(QPointF(lijfEind + hulsLengte * 0.7, -h), QPointF(lijfEind + hulsLengte * 0.7, h));
+
+    // The sharpened wood and the graphite point.
+    QPolygonF hout;
+    hout << QPointF(0, 0) << QPointF(puntLengte, -h) << QPointF(puntLengte, h);
+    p.setPen(rand(randKleur, 1.6));
+    p.setBrush(verloop({0, -h}, {0, h}, QColor(0xFF, 0xE0, 0xB8), QColor(0xE0, 0xAC, 0x70)));
+    p.drawPolygon(hout);
+    QPolygonF stift;
+    const qreal s = puntLengte * 0.38;
+    stift << QPointF(0, 0) << QPointF(s, -h * s / puntLengte) << QPointF(s, h * s / puntLengte);
+    p.setPen(rand(QColor(0x30, 0x30, 0x38), 1.2));
+    p.setBrush(QColor(0x40, 0x40, 0x48));
+    p.drawPolygon(stift);
+
+    p.restore();
+}
+
+// ---------------------------------------------------------------- the name
+
+struct LetterKleur
+{
+    QColor licht;
+    QColor vol;
+    QColor rand;
+};
+
+// Six letters, six colours of the rainbow: the name alone is already cheerful.
+const std::array<LetterKleur, 6> naamKleuren{{
+    {QColor(0xFF, 0x7A, 0x70), QColor(0xE5, 0x2E, 0x2E), QColor(0x86, 0x14, 0x14)},
+    {QColor(0xFF, 0xC0, 0x5A), QColor(0xF7, 0x7B, 0x00), QColor(0x8A, 0x3C, 0x00)},
+    {QColor(0xFF, 0xF2, 0x80), QColor(0xF9, 0xC0, 0x10), QColor(0x86, 0x5C, 0x00)},
+    {QColor(0x8C, 0xE0, 0x7C), QColor(0x3B, 0xAA, 0x3B), QColor(0x16, 0x5A, 0x1A)},
+    {QColor(0x74, 0xC4, 0xFF), QColor(0x1E, 0x80, 0xE8), QColor(0x0C, 0x3A, 0x7A)},
+    {QColor(0xD0, 0x8A, 0xF0), QColor(0x9A, 0x34, 0xC8), QColor(0x4A, 0x12, 0x78)},
+}};
+
+void tekenNaam(QPainter& p, QPointF midden, int pixels)
+{
+    const QString naam = QStringLiteral("ZOVARO");
+    const QFont letter = vetLettertype(pixels);
+    const QFontMetricsF maten(letter);
+
+    // The letters dance a little: each its own tilt and height, as if they had
+    // just tumbled into place.
+    const std::array<qreal, 6> kanteling{-7.0, 4.0, -3.0, 6.0, -5.0, 5.0};
+    const std::array<qreal, 6> sprong{2.0, -4.0, 3.0, -3.0, 3.0, -2.0};
+    // Letters overlap a touch, so the name holds together as one sticker.
+    const qreal inschuiven = pixels * 0.06;
+
+    qreal breedte = 0;
+    for (QChar c : naam)
+        breedte += maten.horizontalAdvance(c) - inschuiven;
+    breedte += inschuiven;
+
+    std::array<QPainterPath, 6> vormen;
+    qreal x = midden.x() - breedte / 2.0;
+    for (int i = 0; i < naam.size(); ++i) {
+        const qreal voortgang = maten.horizontalAdvance(naam[i]);
+        const QPainterPath vorm = tekstVorm(QString(naam[i]), letter);
+        const QTransform plaats = QTransform()
+                                      .translate(x + voortgang / 2.0, midden.y() + sprong[i])
+                                      .rotate(kanteling[i]);
+        vormen[i] = plaats.map(vorm);
+        x += voortgang - inschuiven;
+    }
+
+    const qreal randDikte = pixels * 0.075;
+    const qreal stickerDikte = randDikte + pixels * 0.13;
+
+    // A soft shadow below the whole name.
+    for (const QPainterPath& vorm : vormen) {
+        p.setPen(rand(QColor(0x20, 0x30, 0x60, 50), stickerDikte));
+        p.setBrush(QColor(0x20, 0x30, 0x60, 50));
+        p.drawPath(vorm.translated(3.0, 5.0));
+    }
+    // One white sticker edge around all letters together.
+    for (const QPainterPath& vorm : vormen) {
+        p.setPen(rand(Qt::white, stickerDikte));
+        p.setBrush(Qt::white);
+        p.drawPath(vorm);
+    }
+    for (int i = 0; i < naam.size(); ++i) {
+        const QPainterPath& vorm = vormen[i];
+        const LetterKleur& kleur = naamKleuren[i];
+        const QRectF vak = vorm.boundingRect();
+
+        p.setPen(rand(kleur.rand, randDikte));
+        p.setBrush(kleur.rand);
+        p.drawPath(vorm);
+
+        p.setPen(Qt::NoPen);
+        p.setBrush(verloop(vak.topLeft(), vak.bottomLeft(), kleur.licht, kleur.vol));
+        p.drawPath(vorm);
+
+        // A glossy band over the top of each letter, as on a shiny sticker.
+        QPainterPath glans;
+        glans.addRect(QRectF(vak.left() - 10, vak.top() - 10, vak.width() + 20,
+                             vak.height() * 0.42 + 10));
+        p.setBrush(QColor(255, 255, 255, 85));
+        p.drawPath(vorm.intersected(glans));
+    }
+}
+
+// ---------------------------------------------------------------- the icon
+
+// The icon is painted on a 32-unit grid and scaled; `klein` leaves out the
+// fine detail that would only blur at 16 pixels.
+QPixmap icoonOpMaat(int maat, bool klein)
+{
+    QImage beeld(maat, maat, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(maat / 32.0, maat / 32.0);
+
+    // Evening sky over the city.
+    const QRectF lucht(0.5, 0.5, 31.0, 31.0);
+    p.setPen(rand(QColor(0x0C, 0x2A, 0x60), 1.0));
+    p.setBrush(verloop(lucht.topLeft(), lucht.bottomLeft(), QColor(0x58, 0xB4, 0xF8),
+                       QColor(0x1C, 0x62, 0xC8)));
+    p.drawRoundedRect(lucht, 6.0, 6.0);
+
+    // The skyline along the bottom, where the word must not land.
+    p.save();
+    QPainterPath binnen;
+    binnen.addRoundedRect(lucht.adjusted(0.5, 0.5, -0.5, -0.5), 5.5, 5.5);
+    p.setClipPath(binnen);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x24, 0x50));
+    const std::array<QRectF, 7> gebouwen{{
+        QRectF(0, 23, 5, 9), QRectF(4, 19, 5, 13), QRectF(9, 25, 5, 7), QRectF(13, 26, 6, 6),
+        QRectF(18, 24, 5, 8), QRectF(23, 18, 5, 14), QRectF(27, 22, 5, 10)}};
+    for (const QRectF& g : gebouwen)
+        p.drawRect(g);
+    // Lit windows, only where there is room for them to read as windows.
+    p.setBrush(QColor(0xFF, 0xDC, 0x50));
+    if (klein) {
+        p.drawRect(QRectF(5, 26, 2, 2));
+        p.drawRect(QRectF(25, 26, 2, 2));
+    } else {
+        // Whole pixels, so each window stays one sharp dot at 32.
+        for (QPointF raam : {QPointF(5, 21), QPointF(7, 21), QPointF(5, 24), QPointF(7, 27),
+                             QPointF(24, 21), QPointF(26, 21), QPointF(24, 24), QPointF(26, 27),
+                             QPointF(29, 25), QPointF(1, 26), QPointF(20, 27)})
+            p.drawRect(QRectF(raam, QSizeF(1, 1)));
+    }
+    p.restore();
+
+    // Motion lines above the tile: it is falling.
+    p.setPen(rand(QColor(255, 255, 255, 230), 2.0));
+    if (klein) {
+        p.drawLine(QPointF(12, 2.5), QPointF(12, 5));
+        p.drawLine(QPointF(20, 2.5), QPointF(20, 5));
+    } else {
+        p.drawLine(QPointF(11, 3.5), QPointF(11, 5.0));
+        p.drawLine(QPointF(16, 2.0), QPointF(16, 5.0));
+        p.drawLine(QPointF(21, 3.5), QPointF(21, 5.0));
+    }
+
+    // The letter tile with its V.
+    const QRectF tegel(7.5, 7.0, 17.0, 17.0);
+    p.setPen(rand(QColor(0x5A, 0x2E, 0x00), 1.3));
+    p.setBrush(verloop(tegel.topLeft(), tegel.bottomLeft(), QColor(0xFF, 0xEC, 0x78),
+                       QColor(0xFF, 0xB0, 0x10)));
+    p.drawRoundedRect(tegel, 3.2, 3.2);
+
+    QPainterPath v;
+    v.moveTo(11.0, 10.2);
+    v.lineTo(16.0, 20.8);
+    v.lineTo(21.0, 10.2);
+    p.setPen(rand(QColor(0xD0, 0x18, 0x28), klein ? 3.8 : 3.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(v);
+
+    p.end();
+    return QPixmap::fromImage(beeld);
+}
+
+} // namespace
+
+QPixmap LogoZovaro()
+{
+    QImage beeld(logoBreedte, logoHoogte, QImage::Format_RGB32);
+    beeld.fill(schermGrijs);
+
+    QPainter p(&beeld);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    // The panel: a sheet of paper from a school exercise book, rounded.
+    const QRectF paneel(4.5, 4.5, logoBreedte - 9.0, logoHoogte - 9.0);
+    const qreal paneelHoek = 22.0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x70, 0x70, 0x80, 60));
+    p.drawRoundedRect(paneel.translated(1.5, 2.5), paneelHoek, paneelHoek);
+
+    QPainterPath paneelVorm;
+    paneelVorm.addRoundedRect(paneel, paneelHoek, paneelHoek);
+    p.setBrush(verloop(paneel.topLeft(), paneel.bottomLeft(), QColor(0xFF, 0xFF, 0xFF),
+                       QColor(0xE4, 0xF2, 0xFF)));
+    p.drawPath(paneelVorm);
+
+    p.save();
+    p.setClipPath(paneelVorm);
+    // Faint ruled lines, as in a writing book.
+    p.setPen(QPen(QColor(0x9C, 0xC8, 0xF0, 90), 1.0));
+    for (int y = 30; y < logoHoogte; y += 22)
+        p.drawLine(QPointF(0, y + 0.5), QPointF(logoBreedte, y + 0.5));
+    p.restore();
+
+    p.setPen(rand(QColor(0x2A, 0x6E, 0xC8), 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(paneelVorm);
+
+    // Letter blocks in the corners, the way they lie on a classroom table.
+    tekenBlokje(p, QPointF(40, 38), 38, -14, QColor(0x2E, 0xA8, 0xE8), QStringLiteral("a"));
+    tekenBlokje(p, QPointF(322, 40), 34, 11, QColor(0xF0, 0x4E, 0x8A), QStringLiteral("b"));
+
+    // Stars and twinkles.
+    tekenSter(p, QPointF(100, 24), 9, 8, QColor(0xFF, 0xCC, 0x10), QColor(0xA0, 0x6A, 0x00));
+    tekenSter(p, QPointF(270, 22), 7, -12, QColor(0xFF, 0xCC, 0x10), QColor(0xA0, 0x6A, 0x00));
+    tekenTwinkel(p, QPointF(184, 18), 6, QColor(0x6C, 0xB8, 0xF8));
+    tekenTwinkel(p, QPointF(86, 182), 5, QColor(0xF8, 0x9C, 0xC0));
+    tekenBlokje(p, QPointF(36, 167), 28, 9, QColor(0x4C, 0xB8, 0x3C), QStringLiteral("c"));
+
+    tekenNaam(p, QPointF(180, 92), 70);
+
+    // The line under the name, on a ribbon so it stays readable when small.
+    const QFont klein = vetLettertype(17);
+    const QString ondertitel = QStringLiteral("educatieve software");
+    const QFontMetricsF maten(klein);
+    const qreal lintBreedte = maten.horizontalAdvance(ondertitel) + 28;
+    const QRectF lint(180 - lintBreedte / 2.0, 146, lintBreedte, 26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x30, 0x70, 45));
+    p.drawRoundedRect(lint.translated(1.5, 2.5), 13, 13);
+    p.setPen(rand(QColor(0x0E, 0x3A, 0x7A), 1.5));
+    p.setBrush(verloop(lint.topLeft(), lint.bottomLeft(), QColor(0x3C, 0x8A, 0xE8),
+                       QColor(0x1A, 0x56, 0xB0)));
+    p.drawRoundedRect(lint, 13, 13);
+    p.setPen(Qt::white);
+    p.setFont(klein);
+    p.drawText(lint, Qt::AlignCenter, ondertitel);
+
+    tekenPotlood(p, QPointF(290, 180), 60, 13, -28);
+
+    p.end();
+    return QPixmap::fromImage(beeld);
+}
+
+QPixmap ProgrammaIcoonBeeld()
+{
+    return icoonOpMaat(32, false);
+}
+
+QIcon ProgrammaIcoon()
+{
+    QIcon icoon;
+    icoon.addPixmap(icoonOpMaat(16, true));
+    icoon.addPixmap(ProgrammaIcoonBeeld());
+    icoon.addPixmap(icoonOpMaat(64, false));
+    return icoon;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+// The maker's logo and the program's icon, painted at run time so they need no
+// image files. They use QPixmap, so a QGuiApplication must already exist when
+// they are called. Every call paints afresh.
+
+#include <QIcon>
+#include <QPixmap>
+
+// The maker's logo on the start-up screen: 360 x 204 pixels.
+QPixmap LogoZovaro();
+// The program's icon, 32 x 32 pixels, also every window's icon.
+QPixmap ProgrammaIcoonBeeld();
+QIcon ProgrammaIcoon();   // holds ProgrammaIcoonBeeld(), with a 16 x 16 and a 64 x 64 painting beside it

@@ -1,0 +1,138 @@
+#include "frmIntro.h"
+
+#include "common/Algemeen.h"
+#include "common/Berichten.h"
+#include "common/Scherm.h"
+#include "game/frmValtekst.h"
+#include "screens/Logo.h"
+#include "sound/Muziek.h"
+#include "sound/frmMuziek.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+
+constexpr quint32 Schermkleur = 0x00E0E0E0;
+constexpr quint32 Rood = 0x000000FF;
+constexpr quint32 Blauw = 0x00FF0000;
+
+QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
+                  quint32 kleur, int left, int top, int breedte, int hoogte)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->setObjectName(naam);
+    label->setFont(Lettertype(QStringLiteral("Arial"), punten, true));
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, VbKleur(kleur));
+    p.setColor(QPalette::Window, VbKleur(Schermkleur));
+    label->setPalette(p);
+    ZetPlaats(label, left, top, breedte, hoogte);
+    return label;
+}
+
+const QString NaamVraag = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + CrLf + CrLf
+                          + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + CrLf
+                          + QStringLiteral("voor iets meer uitleg bij dit programma.");
+
+} // namespace
+
+frmIntro::frmIntro(QWidget* ouder)
+    : QWidget(ouder, Qt::SplashScreen | Qt::FramelessWindowHint)
+    , Timer1(new QTimer(this))
+{
+    Registreer(this);
+    setObjectName(QStringLiteral("frmIntro"));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, VbKleur(Schermkleur));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFixedSize(Pixels(8430), Pixels(5385));
+
+    // No title bar, so the window draws its own raised edge.
+    auto* rand = new QFrame(this);
+    rand->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    rand->setLineWidth(2);
+    rand->setGeometry(rect());
+
+    FrameIntro = new QFrame(this);
+    FrameIntro->setObjectName(QStringLiteral("FrameIntro"));
+    FrameIntro->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    ZetPlaats(FrameIntro, 240, 120, 7920, 5010);
+
+    imgLogo = new QLabel(FrameIntro);
+    imgLogo->setObjectName(QStringLiteral("imgLogo"));
+    imgLogo->setAccessibleName(QStringLiteral("ZOVARO"));
+    imgLogo->setScaledContents(true);
+    imgLogo->setPixmap(LogoZovaro());
+    ZetPlaats(imgLogo, 120, 240, 3255, 2175);
+
+    Label1 = MaakLabel(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Valtekst"), 32.25, Rood,
+                       3600, 240, 4050, 765);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->adjustSize();
+    lblVersion = MaakLabel(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), 12,
+                           Blauw, 5040, 2160, 1125, 285);
+    lblVersion->setAlignment(Qt::AlignCenter);
+    lblVersion->adjustSize();
+    lblIntro2 = MaakLabel(FrameIntro, QStringLiteral("lblIntro2"),
+                          QStringLiteral(" DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)."), 9.75, Blauw,
+                          1920, 3000, 4455, 255);
+    lblIntro3 = MaakLabel(FrameIntro, QStringLiteral("lblIntro3"),
+                          QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
+                                         "\"INFO ZOVARO\" VOOR MEER UITLEG."),
+                          9.75, Blauw, 1560, 3480, 5055, 615);
+    lblIntro3->setWordWrap(true);
+    lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblDank = MaakLabel(FrameIntro, QStringLiteral("lblDank"),
+                        QStringLiteral("Met dank aan : All Internet Community - ..."), 9.75, Rood,
+                        2040, 4200, 4215, 375);
+
+    if (QScreen* scherm = QGuiApplication::primaryScreen())
+        move(scherm->availableGeometry().center() - rect().center());
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+    connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1->start();
+}
+
+void frmIntro::Timer1_Timer()
+{
+    // The name prompt waits for the child while this timer could fire again:
+    // the sequence runs once.
+    if (gestart)
+        return;
+    gestart = true;
+    Timer1->stop();
+
+    // The music host starts the start-up tune as it loads; the sequence then
+    // starts it afresh, so it plays from its beginning as the game opens.
+    frmMuziek::Laad();
+    StartMuziek();
+    WisselMuziek();
+    WisselMuziek();
+
+    frmValtekst& hoofdscherm = frmValtekst::Laad();
+    hoofdscherm.showMaximized();
+
+    Naam = InputBox(&hoofdscherm, NaamVraag, QStringLiteral("JE NAAM IS ...")).value_or(QString());
+    if (Naam.isEmpty())
+        Naam = QStringLiteral("vriendje");
+
+    close();
+}
+
+void frmIntro::closeEvent(QCloseEvent* gebeurtenis)
+{
+    // The splash goes by itself; closing it from the desktop before the main
+    // screen is there would leave the program without a window.
+    if (gebeurtenis->spontaneous() && !gestart) {
+        gebeurtenis->ignore();
+        return;
+    }
+    QWidget::closeEvent(gebeurtenis);
+}

@@ -1,0 +1,4 @@
+#include "Muziek.h"
+void StartMuziek() {}
+void WisselMuziek() {}
+void KiesMuziek() {}

@@ -1,0 +1,5 @@
+#pragma once
+
+void StartMuziek();
+void WisselMuziek();
+void KiesMuziek();
