@@ -663,18 +663,20 @@ void frmValtekst::imgSluiten_Click()
     } else {
         frmEinde::Laad().showMaximized();
         if (frmScores1* scores = frmScores1::Geladen())
-            scores->close();
+            scores->SluitStil();
     }
+    sluitenGevraagd = true;
     close();
 }
 
 void frmValtekst::closeEvent(QCloseEvent* gebeurtenis)
 {
-    // Closed from the desktop (Alt+F4, the window manager): ask as the close
-    // icon does, so the program never runs on without a window.
-    if (gebeurtenis->spontaneous()) {
+    // Closed from elsewhere (Alt+F4, the window manager): ask as the close
+    // icon does, so the program never runs on without a window. The question
+    // waits until this close is over, as a close cannot start inside another.
+    if (!sluitenGevraagd) {
         gebeurtenis->ignore();
-        imgSluiten_Click();
+        QTimer::singleShot(0, this, &frmValtekst::imgSluiten_Click);
         return;
     }
     // A falling word stops with the screen; nothing is stored.

@@ -158,4 +158,6 @@ private:
     void ToonControle(const QLabel* merk);
 
     bool formIngedrukt = false;
+    // Set by the close question once it has been answered.
+    bool sluitenGevraagd = false;
 };

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -123,16 +124,19 @@ void frmScores1::cmdSluiten_Click()
     // The goodbye screen shows before this one closes, so there is always a
     // window and the program does not end early.
     frmEinde::Laad().showMaximized();
+    doorgaan = true;
     close();
 }
 
 void frmScores1::closeEvent(QCloseEvent* gebeurtenis)
 {
-    // Closed from the desktop (Alt+F4, the window manager): go on to the
+    // Closed from elsewhere (Alt+F4, the window manager): go on to the
     // goodbye screen as "Sluiten" does, rather than leave no window at all.
-    if (gebeurtenis->spontaneous()) {
+    // The close question closes this window too when the player said No; that
+    // close is the game's own.
+    if (!doorgaan && !stilSluiten) {
         gebeurtenis->ignore();
-        cmdSluiten_Click();
+        QTimer::singleShot(0, this, &frmScores1::cmdSluiten_Click);
         return;
     }
     QWidget::closeEvent(gebeurtenis);
@@ -146,4 +150,10 @@ void frmScores1::keyPressEvent(QKeyEvent* gebeurtenis)
         return;
     }
     QWidget::keyPressEvent(gebeurtenis);
+}
+
+void frmScores1::SluitStil()
+{
+    stilSluiten = true;
+    close();
 }

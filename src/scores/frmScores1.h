@@ -31,6 +31,9 @@ public:
 
     // Empties the list and writes the ten lines of `tabel` into it.
     void VulLijst(const TopTabel& tabel);
+    // Closes the window without going on to the goodbye screen, for the
+    // close question that already went there.
+    void SluitStil();
 
 public slots:
     void Form_Load();
@@ -40,4 +43,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* gebeurtenis) override;
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
+
+private:
+    bool doorgaan = false;
+    bool stilSluiten = false;
 };

@@ -88,9 +88,7 @@ void frmEinde::Timer1_Timer()
 
 void frmEinde::closeEvent(QCloseEvent* gebeurtenis)
 {
-    // Closing the goodbye screen from the desktop only ends the program a
-    // little sooner.
-    if (gebeurtenis->spontaneous())
-        Timer1_Timer();
+    // Closing the goodbye screen only ends the program a little sooner.
+    Timer1_Timer();
     QWidget::closeEvent(gebeurtenis);
 }

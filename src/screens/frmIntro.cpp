@@ -130,7 +130,7 @@ void frmIntro::closeEvent(QCloseEvent* gebeurtenis)
 {
     // The splash goes by itself; closing it from the desktop before the main
     // screen is there would leave the program without a window.
-    if (gebeurtenis->spontaneous() && !gestart) {
+    if (!gestart) {
         gebeurtenis->ignore();
         return;
     }

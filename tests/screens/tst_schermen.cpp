@@ -1,0 +1,213 @@
+#include "GescripteBerichten.h"
+#include "common/Algemeen.h"
+#include "game/frmValtekst.h"
+#include "scores/frmScores1.h"
+#include "screens/frmEinde.h"
+#include "screens/frmIntro.h"
+#include "sound/frmMuziek.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestSchermen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        map.emplace();
+        ZetToepassingsMap(map->path());
+        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Data")));
+        QFile woorden(map->filePath(QStringLiteral("Data/woord7.dat")));
+        QVERIFY(woorden.open(QIODevice::WriteOnly));
+        woorden.write("appel\r\n");
+        berichten = std::make_unique<GescripteBerichten>();
+    }
+    void cleanup()
+    {
+        delete frmIntro::Geladen();
+        delete frmValtekst::Geladen();
+        delete frmScores1::Geladen();
+        delete frmEinde::Geladen();
+        delete frmMuziek::Geladen();
+        berichten.reset();
+        ZetToepassingsMap(QString());
+        map.reset();
+        Naam.clear();
+        Bezig = false;
+    }
+
+    void opstartenVraagtDeNaam_data()
+    {
+        QTest::addColumn<std::optional<QString>>("antwoord");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("getypte naam") << std::optional<QString>(QStringLiteral("Lotte")) << "Lotte";
+        QTest::newRow("drie spaties") << std::optional<QString>(QStringLiteral("   ")) << "   ";
+        QTest::newRow("leeg") << std::optional<QString>(QString()) << "vriendje";
+        QTest::newRow("annuleren") << std::optional<QString>() << "vriendje";
+        QTest::newRow("twintig tekens") << std::optional<QString>(QString(20, u'k'))
+                                        << QString(20, u'k');
+    }
+    void opstartenVraagtDeNaam()
+    {
+        QFETCH(std::optional<QString>, antwoord);
+        QFETCH(QString, naam);
+        berichten->invoerAntwoorden.push_back(antwoord);
+        frmIntro& intro = frmIntro::Laad();
+        intro.show();
+        QVERIFY(intro.Timer1->isActive());
+        QCOMPARE(intro.Timer1->interval(), 3000);
+        QVERIFY(!frmValtekst::Geladen());
+
+        intro.Timer1_Timer();
+        QCOMPARE(Naam, naam);
+        QCOMPARE(berichten->vragen,
+                 QStringList{QStringLiteral("JE NAAM IS ...|Vul even je naam in. (maximum 15 tekens "
+                                            "a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
+                                            "'HELP'\r\nvoor iets meer uitleg bij dit programma.")});
+        QVERIFY(frmValtekst::Geladen() && frmValtekst::Geladen()->isVisible());
+        QVERIFY(frmMuziek::Geladen());
+        QVERIFY(!frmMuziek::Geladen()->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmIntro::Geladen());
+    }
+
+    // A child slower than the splash timer still gets one main screen and one
+    // name prompt.
+    void trageNaamStartDeReeksNietOpnieuw()
+    {
+        frmIntro& intro = frmIntro::Laad();
+        intro.show();
+        frmValtekst* eerste = nullptr;
+        berichten->terwijlOpen = [&] {
+            eerste = frmValtekst::Geladen();
+            intro.Timer1_Timer();
+        };
+        berichten->invoerAntwoorden.push_back(QStringLiteral("Sem"));
+        intro.Timer1_Timer();
+        QCOMPARE(berichten->vragen.size(), 1);
+        QCOMPARE(frmValtekst::Geladen(), eerste);
+        QCOMPARE(Naam, QStringLiteral("Sem"));
+    }
+
+    void sluitvraag_data()
+    {
+        QTest::addColumn<bool>("eerstGoed");
+        QTest::addColumn<Knop>("antwoord");
+        QTest::newRow("ja, zonder goed antwoord") << false << Knop::Ja;
+        QTest::newRow("ja, na een goed antwoord") << true << Knop::Ja;
+        QTest::newRow("nee, zonder goed antwoord") << false << Knop::Nee;
+        QTest::newRow("nee, na een goed antwoord") << true << Knop::Nee;
+    }
+    void sluitvraag()
+    {
+        QFETCH(bool, eerstGoed);
+        QFETCH(Knop, antwoord);
+        Naam = QStringLiteral("Lotte");
+        frmValtekst& scherm = frmValtekst::Laad();
+        scherm.show();
+        if (eerstGoed) {
+            scherm.cmdStarten_Click();
+            scherm.txtAntwoord->setText(QStringLiteral("appel"));
+            scherm.cmdControleer_Click();
+            QVERIFY(frmScores1::Geladen() && !frmScores1::Geladen()->isVisible());
+        }
+        // A word in the air stops with the screen.
+        scherm.cmdVolgende_Click();
+        berichten->knopAntwoorden.push_back(antwoord);
+        const int voor = berichten->berichten.size();
+        QTest::mouseClick(scherm.imgSluiten, Qt::LeftButton);
+
+        QCOMPARE(berichten->berichten.size(), voor + 1);
+        const auto& vraag = berichten->berichten.last();
+        QCOMPARE(vraag.tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        QCOMPARE(vraag.titel, QStringLiteral("EINDE VAN 'VOLBRIK'."));
+        QCOMPARE(vraag.knoppen, Knoppen::JaNee);
+        QCOMPARE(vraag.pictogram, Pictogram::Informatie);
+        QCOMPARE(scherm.GekozenKnop, antwoord);
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmValtekst::Geladen());
+        QVERIFY(!Bezig);
+        if (antwoord == Knop::Ja) {
+            QVERIFY(frmScores1::Geladen() && frmScores1::Geladen()->isVisible());
+            QVERIFY(!frmEinde::Geladen());
+            frmScores1::Geladen()->cmdSluiten_Click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!frmScores1::Geladen());
+        } else {
+            QVERIFY(!frmScores1::Geladen());
+        }
+        QVERIFY(frmEinde::Geladen() && frmEinde::Geladen()->isVisible());
+        QCOMPARE(frmEinde::Geladen()->lblNaam->text(), QStringLiteral("Lotte"));
+    }
+
+    // Alt+F4 or the window manager never leaves the program without a window.
+    void sluitenVanafHetBureaubladVraagtEerst()
+    {
+        frmValtekst& scherm = frmValtekst::Laad();
+        scherm.show();
+        berichten->knopAntwoorden.push_back(Knop::Ja);
+        scherm.close();
+        QVERIFY(scherm.isVisible());
+        QTRY_COMPARE(berichten->berichten.size(), 1);
+        QCOMPARE(berichten->berichten.last().tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        QVERIFY(frmScores1::Geladen() && frmScores1::Geladen()->isVisible());
+
+        frmScores1::Geladen()->close();
+        QTRY_VERIFY(frmEinde::Geladen());
+        QVERIFY(frmEinde::Geladen() && frmEinde::Geladen()->isVisible());
+    }
+
+    void afscheidNoemtDeNaam_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("naam") << "Lotte" << "Lotte";
+        QTest::newRow("vriendje") << "vriendje" << "vriendje";
+        QTest::newRow("drie spaties") << "   " << "   ";
+        QTest::newRow("leeg") << "" << "vriendje";
+        QTest::newRow("twintig tekens") << QString(20, u'W') << QString(20, u'W');
+    }
+    void afscheidNoemtDeNaam()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, label);
+        Naam = naam;
+        frmEinde einde;
+        QCOMPARE(einde.lblNaam->text(), label);
+        QCOMPARE(einde.Label2->text(), QStringLiteral("Bedankt,"));
+        QCOMPARE(einde.Label1->text().size(), 134);
+        QCOMPARE(einde.windowTitle(), QStringLiteral("  VALTEKST"));
+        if (naam.size() == 20)
+            QVERIFY(einde.lblNaam->width() > Pixels(1590));
+        // No skyline3 in this folder: the screen shows without it.
+        QVERIFY(einde.imgEinde->pixmap().isNull());
+    }
+
+    void afscheidBeeindigtHetProgramma()
+    {
+        frmEinde einde;
+        QVERIFY(einde.Timer1->isActive());
+        QCOMPARE(einde.Timer1->interval(), 3500);
+        QEventLoop lus;
+        QTimer::singleShot(0, &einde, &frmEinde::Timer1_Timer);
+        QTimer::singleShot(10000, &lus, [&] { lus.exit(99); });
+        QCOMPARE(lus.exec(), 0);
+        QVERIFY(!einde.Timer1->isActive());
+    }
+
+private:
+    std::optional<QTemporaryDir> map;
+    std::unique_ptr<GescripteBerichten> berichten;
+};
+
+QTEST_MAIN(TestSchermen)
+#include "tst_schermen.moc"
