@@ -8,8 +8,9 @@ BOUW="$BRON/build"
 
 # Everything the build, the game and the tests need.
 PAKKETTEN=(
-  cmake g++ make
+  cmake g++ make pkg-config
   qt6-base-dev libgl-dev
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core
   wdutch
 )

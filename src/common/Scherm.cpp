@@ -1,5 +1,6 @@
 #include "Scherm.h"
 
+#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -42,6 +43,22 @@ QFont Lettertype(const QString& naam, double punten, bool vet)
     font.setPixelSize(static_cast<int>(std::lround(punten * 96.0 / 72.0)));
     font.setBold(vet);
     return font;
+}
+
+QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, const QFont& font,
+                     quint32 titelkleur, quint32 keuzekleur, quint32 grondkleur)
+{
+    auto* frame = new QGroupBox(titel, ouder);
+    frame->setObjectName(naam);
+    frame->setFont(font);
+    frame->setStyleSheet(
+        QStringLiteral("QGroupBox { background-color: %1; border: 1px solid #808080;"
+                       " margin-top: 10px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
+                       " color: %2; background-color: %1; }"
+                       "QRadioButton, QCheckBox { color: %3; background-color: %1; }")
+            .arg(VbKleurCss(grondkleur), VbKleurCss(titelkleur), VbKleurCss(keuzekleur)));
+    return frame;
 }
 
 KlikBeeld::KlikBeeld(QWidget* ouder)

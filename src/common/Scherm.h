@@ -44,6 +44,14 @@ QString VbKleurCss(quint32 bbggrr);
 // pixels so the layout in twips holds whatever dpi the desktop reports.
 QFont Lettertype(const QString& naam, double punten, bool vet = false);
 
+class QGroupBox;
+
+// A frame with a caption on its edge, in the screen's colours: the caption in
+// `titelkleur`, the option buttons and check boxes inside in `keuzekleur`,
+// all on `grondkleur` (colours as &H00BBGGRR&).
+QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, const QFont& font,
+                     quint32 titelkleur, quint32 keuzekleur, quint32 grondkleur);
+
 // A picture control that reports a click, as the icons and the skyline do.
 // A click is a press and a release of the left button on the same control.
 class KlikBeeld : public QLabel

@@ -4,6 +4,7 @@
 #include "game/Pictogrammen.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
+#include "sound/Audio.h"
 #include "sound/Geluid.h"
 
 #include <QCheckBox>
@@ -117,6 +118,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     MaakPictogrammen();
     MaakInstellingen();
     MaakVerborgenBesturing();
+    MaakMuziekKeuze();
 
     // Layering, bottom to top: the skyline lies beneath everything, the icon
     // strip's rectangle beneath its icons, the explosion above the falling
@@ -125,7 +127,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
         lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, txtNiveau,
-        txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3};
+        txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
 
@@ -146,6 +148,8 @@ frmValtekst::frmValtekst(QWidget* ouder)
     connect(cmdControleer, &QPushButton::clicked, this, &frmValtekst::cmdControleer_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &frmValtekst::cmdVolgende_Click);
     connect(imgSluiten, &KlikBeeld::Click, this, &frmValtekst::imgSluiten_Click);
+    connect(imgMuziek, &KlikBeeld::Click, this, &frmValtekst::imgMuziek_Click);
+    connect(imgMuziek2, &KlikBeeld::Click, this, &frmValtekst::imgMuziek2_Click);
 
     tmrTitel->start();
     Form_Load();
@@ -272,16 +276,8 @@ void frmValtekst::MaakPictogrammen()
 QGroupBox* frmValtekst::MaakInstelFrame(const QString& naam, const QString& titel, int left,
                                         int top, int breedte, int hoogte)
 {
-    auto* frame = new QGroupBox(titel, this);
-    frame->setObjectName(naam);
-    frame->setFont(Lettertype(Arial, 14.25));
-    frame->setStyleSheet(
-        QStringLiteral("QGroupBox { background-color: %1; border: 1px solid #808080;"
-                       " margin-top: 10px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
-                       " color: %2; background-color: %1; }"
-                       "QRadioButton, QCheckBox { color: %3; background-color: %1; }")
-            .arg(VbKleurCss(Lichtgeel), VbKleurCss(Vraagkleur), VbKleurCss(Rood)));
+    QGroupBox* frame = MaakFrame(this, naam, titel, Lettertype(Arial, 14.25), Vraagkleur, Rood,
+                                 Lichtgeel);
     ZetPlaats(frame, left, top, breedte, hoogte);
     frame->hide();
     return frame;
@@ -568,6 +564,13 @@ void frmValtekst::ToonMelding(const QString& tekst, Pictogram pictogram, const Q
     GekozenKnop = MsgBox(this, tekst, Knoppen::OK, pictogram, titel);
 }
 
+void frmValtekst::SpeelGeluid(const QByteArray& beeld)
+{
+    // The switch counts at the moment of the sound, not at the reset.
+    if (chkGeluid->isChecked())
+        Audio::SpeelGeluidsbeeld(beeld);
+}
+
 void frmValtekst::ToonControle(const QLabel* merk)
 {
     imgControle->setPixmap(merk->pixmap());
@@ -584,6 +587,7 @@ void frmValtekst::ControleerAntwoord()
 
     // Exact: a capital or a trailing space makes a different word.
     if (txtAntwoord->text() == lblWoord->text()) {
+        SpeelGeluid(GeluidGoed);
         ToonControle(imgGoed);
         Punten = static_cast<qint16>(Punten + Niveau);
         lblScore->setText(QString::number(Punten));
@@ -597,6 +601,7 @@ void frmValtekst::ControleerAntwoord()
         BewaarScores();
         LeesScores();
     } else {
+        SpeelGeluid(GeluidFout);
         ToonControle(imgFout);
         lblScore->setText(QString::number(Punten));
         ToonMelding(WoordMelding(), Pictogram::Uitroep, QStringLiteral("OEPS !"));

@@ -78,6 +78,11 @@ public:
     QGroupBox* fraInstellen4;
     QCheckBox* chkGeluid;
 
+    // The music chooser.
+    QGroupBox* fraMuziek;
+    QVector<QRadioButton*> optMuziek;
+    QPushButton* cmdMuziekKeuze;
+
     // Hidden controls whose contents other procedures read.
     QLineEdit* txtNiveau;
     QLineEdit* txtAnimGif;
@@ -137,6 +142,11 @@ public slots:
     // The close question, then the top ten or the goodbye screen.
     void imgSluiten_Click();
 
+    void imgMuziek_Click();
+    void imgMuziek2_Click();
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
+
 protected:
     void closeEvent(QCloseEvent* gebeurtenis) override;
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
@@ -148,6 +158,9 @@ private:
     void MaakPictogrammen();
     void MaakInstellingen();
     void MaakVerborgenBesturing();
+    void MaakMuziekKeuze();
+    // Plays a sound effect and waits for its end, when sounds are switched on.
+    void SpeelGeluid(const QByteArray& beeld);
     QGroupBox* MaakInstelFrame(const QString& naam, const QString& titel, int left, int top,
                                int breedte, int hoogte);
     KlikBeeld* MaakPictogram(const QString& naam, int left, const QPixmap& beeld,

@@ -1,0 +1,186 @@
+#include "Audio.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+#ifndef VALTEKST_SOUNDFONT
+#define VALTEKST_SOUNDFONT "/usr/share/sounds/sf2/default-GM.sf2"
+#endif
+
+namespace Audio {
+
+namespace {
+
+// 22050 Hz is plenty for background tunes and short effects, and halves what
+// the synthesizer costs a child's machine while it plays.
+constexpr int Frequentie = 22050;
+constexpr int Blokgrootte = 1024;
+// Besides its own length, a sound may take this long to come out.
+constexpr Uint32 WachtMarge = 250;
+
+// The device's state lives as long as the program; the synthesizer is made
+// with the device, its soundfont loaded at the first tune.
+struct Apparaat
+{
+    bool geprobeerd = false;
+    bool open = false;
+    int frequentie = 0;
+    fluid_settings_t* instellingen = nullptr;
+    fluid_synth_t* synth = nullptr;
+    bool soundfontGeprobeerd = false;
+    bool soundfontGeladen = false;
+    std::mutex slot;
+    std::vector<float> buffer;
+
+    ~Apparaat()
+    {
+        if (open) {
+            Mix_HookMusic(nullptr, nullptr);
+            Mix_CloseAudio();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        if (synth)
+            delete_fluid_synth(synth);
+        if (instellingen)
+            delete_fluid_settings(instellingen);
+    }
+};
+
+Apparaat apparaat;
+
+void Meng(void*, Uint8* stroom, int lengte)
+{
+    std::lock_guard<std::mutex> slot(apparaat.slot);
+    // Until the first tune the synthesizer has nothing to say.
+    if (!apparaat.soundfontGeladen) {
+        std::memset(stroom, 0, static_cast<size_t>(lengte));
+        return;
+    }
+    // Rendered as floats and rounded here: the synthesizer's own 16-bit
+    // output adds dither noise, so even a silent tune would never be silent.
+    const int frames = lengte / 4;
+    apparaat.buffer.resize(static_cast<size_t>(frames) * 2);
+    fluid_synth_write_float(apparaat.synth, frames, apparaat.buffer.data(), 0, 2,
+                            apparaat.buffer.data(), 1, 2);
+    auto* uit = reinterpret_cast<Sint16*>(stroom);
+    for (size_t i = 0; i < apparaat.buffer.size(); ++i) {
+        const float waarde = std::clamp(apparaat.buffer[i], -1.0f, 1.0f) * 32767.0f;
+        uit[i] = static_cast<Sint16>(std::lrint(waarde));
+    }
+}
+
+void StilleLog(int, const char*, void*) {}
+
+bool Open()
+{
+    if (apparaat.geprobeerd)
+        return apparaat.open;
+    apparaat.geprobeerd = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(Frequentie, AUDIO_S16SYS, 2, Blokgrootte) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    int frequentie = 0;
+    Uint16 formaat = 0;
+    int kanalen = 0;
+    Mix_QuerySpec(&frequentie, &formaat, &kanalen);
+    apparaat.frequentie = frequentie;
+    apparaat.open = true;
+
+    // FluidSynth speaks up about every soundfont detail; the game has no log.
+    for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        fluid_set_log_function(niveau, &StilleLog, nullptr);
+    apparaat.instellingen = new_fluid_settings();
+    fluid_settings_setnum(apparaat.instellingen, "synth.sample-rate", frequentie);
+    // Background music needs no hall or chorus, and few voices at a time;
+    // loading samples as they are needed keeps most of the soundfont on disk.
+    fluid_settings_setint(apparaat.instellingen, "synth.reverb.active", 0);
+    fluid_settings_setint(apparaat.instellingen, "synth.chorus.active", 0);
+    fluid_settings_setint(apparaat.instellingen, "synth.polyphony", 48);
+    fluid_settings_setint(apparaat.instellingen, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(apparaat.instellingen, "synth.cpu-cores", 1);
+    // -6 dB under the synthesizer's usual level, so the music stays behind
+    // the effects.
+    fluid_settings_setnum(apparaat.instellingen, "synth.gain", 0.25);
+    // The tune advances with the samples rendered, not with a timer thread.
+    fluid_settings_setstr(apparaat.instellingen, "player.timing-source", "sample");
+    apparaat.synth = new_fluid_synth(apparaat.instellingen);
+    if (apparaat.synth)
+        Mix_HookMusic(&Meng, nullptr);
+    return true;
+}
+
+} // namespace
+
+bool Beschikbaar()
+{
+    return Open();
+}
+
+int Samplefrequentie()
+{
+    return Open() ? apparaat.frequentie : 0;
+}
+
+QString Soundfont()
+{
+    return QStringLiteral(VALTEKST_SOUNDFONT);
+}
+
+fluid_synth_t* Synthesizer()
+{
+    if (!Open() || !apparaat.synth)
+        return nullptr;
+    if (!apparaat.soundfontGeprobeerd) {
+        apparaat.soundfontGeprobeerd = true;
+        const QByteArray pad = QFile::encodeName(Soundfont());
+        std::lock_guard<std::mutex> slot(apparaat.slot);
+        apparaat.soundfontGeladen = fluid_synth_sfload(apparaat.synth, pad.constData(), 1) != FLUID_FAILED;
+    }
+    return apparaat.soundfontGeladen ? apparaat.synth : nullptr;
+}
+
+MuziekSlot::MuziekSlot()
+{
+    apparaat.slot.lock();
+}
+
+MuziekSlot::~MuziekSlot()
+{
+    apparaat.slot.unlock();
+}
+
+void SpeelGeluidsbeeld(const QByteArray& beeld)
+{
+    if (beeld.isEmpty() || !Open())
+        return;
+    SDL_RWops* bron = SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
+    Mix_Chunk* geluid = bron ? Mix_LoadWAV_RW(bron, 1) : nullptr;
+    if (!geluid)
+        return;
+    const int kanaal = Mix_PlayChannel(-1, geluid, 0);
+    if (kanaal >= 0) {
+        // Two bytes a sample, two channels: the chunk is in the device's format.
+        const Uint32 lengte = static_cast<Uint32>(
+            static_cast<Uint64>(geluid->alen) * 1000 / (static_cast<Uint64>(apparaat.frequentie) * 4));
+        const Uint32 einde = SDL_GetTicks() + lengte + WachtMarge;
+        while (Mix_Playing(kanaal) && SDL_GetTicks() < einde)
+            SDL_Delay(2);
+        Mix_HaltChannel(kanaal);
+    }
+    Mix_FreeChunk(geluid);
+}
+
+} // namespace Audio

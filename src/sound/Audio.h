@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+struct _fluid_synth_t;
+
+// The one audio device of the run, opened at the first sound and shared by
+// the effects and the music: SDL_mixer mixes the effects over the music,
+// which a FluidSynth synthesizer renders into the mixer's music stream.
+// Without a usable device (no sound card, no sound server) the game is
+// silent and nothing waits.
+namespace Audio {
+
+// Opens the device when it is not open yet; false when there is none.
+bool Beschikbaar();
+
+// The sample rate the device runs at, 0 without a device.
+int Samplefrequentie();
+
+// Plays a whole WAV file held in memory and returns when it has ended. An
+// empty image, an image that is no WAV and a missing device return at once;
+// the wait never exceeds the sound's own length by more than a small margin.
+void SpeelGeluidsbeeld(const QByteArray& beeld);
+
+// The synthesizer that renders the music, with its soundfont loaded; nullptr
+// without a device or a soundfont. Calls on it from the game's thread must
+// hold MuziekSlot, as the device renders from its own thread.
+_fluid_synth_t* Synthesizer();
+
+// Held while the music's player is changed, so the device never renders
+// from a player that is being replaced.
+class MuziekSlot
+{
+public:
+    MuziekSlot();
+    ~MuziekSlot();
+    MuziekSlot(const MuziekSlot&) = delete;
+    MuziekSlot& operator=(const MuziekSlot&) = delete;
+};
+
+// The soundfont the music is played with.
+QString Soundfont();
+
+} // namespace Audio

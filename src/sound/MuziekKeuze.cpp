@@ -1,0 +1,90 @@
+// The music icons and the chooser panel of the main screen.
+
+#include "common/Algemeen.h"
+#include "game/frmValtekst.h"
+#include "sound/Muziek.h"
+#include "sound/frmMuziek.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+constexpr quint32 Lichtgeel = 0x00C0FFFF;
+constexpr quint32 Donkerblauw = 0x00800000;
+
+struct Keuze
+{
+    const char* opschrift;
+    const char* tag; // the tune number the option chooses
+};
+
+// Top to bottom, as the panel shows them.
+constexpr std::array<Keuze, 7> Keuzes = {{{"even dansen ?", "5"},
+                                          {"Iers deuntje 1", "1"},
+                                          {"kleine symfonie", "2"},
+                                          {"Iers deuntje 2", "7"},
+                                          {"piano-muziek", "4"},
+                                          {"Iers deuntje 3", "3"},
+                                          {"regendansje", "6"}}};
+
+} // namespace
+
+void frmValtekst::MaakMuziekKeuze()
+{
+    fraMuziek = MaakFrame(this, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"),
+                          Lettertype(QStringLiteral("Arial"), 12, true), Donkerblauw, Donkerblauw,
+                          Lichtgeel);
+    ZetPlaats(fraMuziek, 960, 3840, 2295, 3495);
+    fraMuziek->hide();
+
+    const QFont font = Lettertype(QStringLiteral("MS Sans Serif"), 12);
+    for (int index = 0; index < static_cast<int>(Keuzes.size()); ++index) {
+        auto* optie = new QRadioButton(QString::fromUtf8(Keuzes[index].opschrift), fraMuziek);
+        optie->setObjectName(QStringLiteral("optMuziek%1").arg(index));
+        optie->setProperty("Tag", QString::fromUtf8(Keuzes[index].tag));
+        optie->setFont(font);
+        ZetPlaats(optie, 120, 360 + 360 * index, index == 0 || index == 2 ? 1935 : 1815, 345);
+        connect(optie, &QRadioButton::clicked, this, [this, index] { optMuziek_Click(index); });
+        optMuziek.append(optie);
+    }
+
+    cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), fraMuziek);
+    cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
+    cmdMuziekKeuze->setFont(font);
+    ZetPlaats(cmdMuziekKeuze, 720, 3000, 855, 375);
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmValtekst::cmdMuziekKeuze_Click);
+}
+
+void frmValtekst::imgMuziek_Click()
+{
+    // Music on or off leaves the falling word alone.
+    WisselMuziek();
+}
+
+void frmValtekst::imgMuziek2_Click()
+{
+    if (Bezig)
+        tmrWoord->stop();
+    // Disabled while open, so the panel cannot open twice.
+    imgMuziek2->setEnabled(false);
+    fraMuziek->show();
+}
+
+void frmValtekst::optMuziek_Click(int index)
+{
+    optMuziek[index]->setChecked(true);
+    frmMuziek::Laad().txtMuziek->setText(optMuziek[index]->property("Tag").toString());
+}
+
+void frmValtekst::cmdMuziekKeuze_Click()
+{
+    fraMuziek->hide();
+    imgMuziek2->setEnabled(true);
+    KiesMuziek();
+    if (Bezig)
+        tmrWoord->start();
+}
