@@ -6,6 +6,8 @@
 #include "common/Berichten.h"
 #include "game/Woordenlijst.h"
 #include "game/frmValtekst.h"
+#include "sound/Audio.h"
+#include "sound/Geluid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,11 +15,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -64,12 +70,44 @@ void SchrijfWoorden(const QString& pad, int aantal)
         qFatal("cannot write %s", qPrintable(pad));
 }
 
+// Milliseconds from a play call until the first sound of the image reaches
+// the disk driver's file, which it fills at the pace a sound card would.
+double SpeelLatentie(const QString& schijfbestand, const QByteArray& beeld)
+{
+    const qint64 voor = QFileInfo(schijfbestand).size();
+    std::atomic<bool> klaar = false;
+    std::atomic<qint64> gehoord = -1;
+    QElapsedTimer klok;
+    klok.start();
+    std::thread luisteraar([&] {
+        QFile bestand(schijfbestand);
+        if (!bestand.open(QIODevice::ReadOnly))
+            return;
+        while (!klaar && gehoord < 0) {
+            bestand.seek(voor);
+            const QByteArray nieuw = bestand.readAll();
+            if (std::any_of(nieuw.begin(), nieuw.end(), [](char c) { return c != 0; }))
+                gehoord = klok.nsecsElapsed();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    Audio::SpeelGeluidsbeeld(beeld);
+    klaar = true;
+    luisteraar.join();
+    return gehoord < 0 ? -1.0 : gehoord / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // The disk driver stands in for a sound card: the latency of a sound is
+    // read off the file it writes.
     QTemporaryDir map;
+    const QString schijfbestand = map.filePath(QStringLiteral("geluid.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(schijfbestand));
+    QApplication app(argc, argv);
     QDir(map.path()).mkpath(QStringLiteral("Data"));
     ZetToepassingsMap(map.path());
     SchrijfWoorden(map.filePath(QStringLiteral("Data/woord7.dat")), 2884);
@@ -79,6 +117,29 @@ int main(int argc, char* argv[])
     Woordenlijst lijst(QStringLiteral("woord7.dat"), QString(), QString(), 2884);
     const double lees = MediaanMicroseconden(500, [&] { LeesWoorden(lijst, nullptr); });
     std::printf("LeesWoorden, 2884 words:      median %8.1f us  (goal < 300 us)\n", lees);
+
+    // The game's own sounds, when the benchmark runs from the source tree.
+    const QString bron = QCoreApplication::applicationDirPath() + QStringLiteral("/../Geluid");
+    QDir(map.path()).mkpath(QStringLiteral("Geluid"));
+    for (const QString& naam : {QStringLiteral("explosie.wav"), QStringLiteral("goed.wav"),
+                                QStringLiteral("fout.wav")})
+        QFile::copy(bron + QLatin1Char('/') + naam, map.filePath(QStringLiteral("Geluid/") + naam));
+    const double laden = MediaanMicroseconden(200, [] {
+        LaadGeluid(QStringLiteral("explosie.wav"));
+        LaadGeluid(QStringLiteral("goed.wav"));
+        LaadGeluid(QStringLiteral("fout.wav"));
+    });
+    std::printf("LaadGeluid, the three sounds: median %8.1f us\n", laden);
+    const QByteArray goed = LaadGeluid(QStringLiteral("goed.wav"));
+    if (goed.isEmpty() || !Audio::Beschikbaar()) {
+        std::printf("play latency:                 (no sound or no device)\n");
+    } else {
+        std::vector<double> latenties;
+        for (int i = 0; i < 7; ++i)
+            latenties.push_back(SpeelLatentie(schijfbestand, goed));
+        std::sort(latenties.begin(), latenties.end());
+        std::printf("play latency to first sample: median %8.1f ms  (goal < 30 ms)\n", latenties[3]);
+    }
 
     frmValtekst scherm;
     scherm.show();
@@ -93,7 +154,8 @@ int main(int argc, char* argv[])
     });
     std::printf("fall tick:                    median %8.2f us  (goal < 20 us)\n", tik);
 
-    // No Beeld folder here, so the reset decodes no picture.
+    // No Beeld folder here, so the reset decodes no picture; it does read
+    // the three sounds.
     const double reset = MediaanMicroseconden(300, [&] { scherm.Form_Load(); });
     std::printf("reset without picture decode: median %8.1f us\n", reset);
 

@@ -9,7 +9,7 @@ BOUW="$BRON/build"
 # Everything the build, the game and the tests need.
 PAKKETTEN=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core
   wdutch

@@ -45,6 +45,26 @@ QFont Lettertype(const QString& naam, double punten, bool vet)
     return font;
 }
 
+QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                  quint32 kleur)
+{
+    auto* label = new QLabel(tekst, ouder);
+    label->setObjectName(naam);
+    label->setFont(font);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, VbKleur(kleur));
+    label->setPalette(p);
+    return label;
+}
+
+void ZetAchtergrond(QWidget* scherm, quint32 kleur)
+{
+    QPalette p = scherm->palette();
+    p.setColor(QPalette::Window, VbKleur(kleur));
+    scherm->setPalette(p);
+    scherm->setAutoFillBackground(true);
+}
+
 QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, const QFont& font,
                      quint32 titelkleur, quint32 keuzekleur, quint32 grondkleur)
 {

@@ -46,6 +46,14 @@ QFont Lettertype(const QString& naam, double punten, bool vet = false);
 
 class QGroupBox;
 
+// A label in the screens' style: transparent, its text in `kleur`
+// (&H00BBGGRR&), named so tests and screen readers find it.
+QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                  quint32 kleur);
+
+// Fills a window with its design's back colour.
+void ZetAchtergrond(QWidget* scherm, quint32 kleur);
+
 // A frame with a caption on its edge, in the screen's colours: the caption in
 // `titelkleur`, the option buttons and check boxes inside in `keuzekleur`,
 // all on `grondkleur` (colours as &H00BBGGRR&).

@@ -1,5 +1,7 @@
 #include "game/Pictogrammen.h"
 
+#include "common/Penseel.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLinearGradient>
@@ -16,24 +18,6 @@ namespace {
 
 constexpr int knopMaat = 42;
 constexpr int gezichtMaat = 32;
-
-// Every shape gets a thin dark rim: at 42 pixels that is what keeps a key a
-// key instead of a yellow smudge on grey.
-QPen rand(const QColor& kleur, qreal dikte = 1.0)
-{
-    QPen pen(kleur, dikte);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
-
-QLinearGradient verloop(QPointF van, QPointF naar, const QColor& licht, const QColor& donker)
-{
-    QLinearGradient g(van, naar);
-    g.setColorAt(0.0, licht);
-    g.setColorAt(1.0, donker);
-    return g;
-}
 
 // The classic raised button of the icon strip: grey face, light edges top and
 // left, dark edges bottom and right, two pixels deep. The bevel is laid pixel

@@ -51,18 +51,6 @@ constexpr quint32 Rood = 0x000000FF;
 
 const QString Arial = QStringLiteral("Arial");
 
-QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
-                  quint32 kleur)
-{
-    auto* label = new QLabel(tekst, ouder);
-    label->setObjectName(naam);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, VbKleur(kleur));
-    label->setPalette(p);
-    return label;
-}
-
 QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
                       quint32 kleur)
 {
@@ -107,10 +95,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     Registreer(this);
     setObjectName(QStringLiteral("frmValtekst"));
     setWindowTitle(Ontwerptitel);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, VbKleur(Schermkleur));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ZetAchtergrond(this, Schermkleur);
     resize(Pixels(19080), Pixels(13740));
 
     MaakSpeelveld();

@@ -21,15 +21,10 @@ constexpr quint32 Kopkleur = 0x00800000;
 constexpr quint32 Zwart = 0x00000000;
 constexpr quint32 Lichtcyaan = 0x00FFFFC0;
 
-QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
-                  quint32 kleur, int left, int top, int breedte, int hoogte)
+QLabel* MaakKop(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                quint32 kleur, int left, int top, int breedte, int hoogte)
 {
-    auto* label = new QLabel(tekst, ouder);
-    label->setObjectName(naam);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, VbKleur(kleur));
-    label->setPalette(p);
+    QLabel* label = MaakLabel(ouder, naam, tekst, font, kleur);
     ZetPlaats(label, left, top, breedte, hoogte);
     return label;
 }
@@ -42,10 +37,7 @@ frmScores1::frmScores1(QWidget* ouder)
     Registreer(this);
     setObjectName(QStringLiteral("frmScores1"));
     setWindowTitle(QStringLiteral("  VOLBRIK  -  DE  TOP  10"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, VbKleur(Schermkleur));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ZetAchtergrond(this, Schermkleur);
     setFixedSize(Pixels(6435), Pixels(4305));
 
     const QFont kop = [] {
@@ -53,11 +45,11 @@ frmScores1::frmScores1(QWidget* ouder)
         f.setUnderline(true);
         return f;
     }();
-    Label3 = MaakLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), kop, Kopkleur,
+    Label3 = MaakKop(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), kop, Kopkleur,
                        600, 120, 1935, 375);
-    Label5 = MaakLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), kop, Kopkleur, 4800, 120,
+    Label5 = MaakKop(this, QStringLiteral("Label5"), QStringLiteral("S"), kop, Kopkleur, 4800, 120,
                        255, 375);
-    Label6 = MaakLabel(this, QStringLiteral("Label6"), QStringLiteral("N"), kop, Kopkleur, 5520, 120,
+    Label6 = MaakKop(this, QStringLiteral("Label6"), QStringLiteral("N"), kop, Kopkleur, 5520, 120,
                        255, 375);
 
     // The list only shows: it sits in a disabled box so it takes no clicks
@@ -80,9 +72,9 @@ frmScores1::frmScores1(QWidget* ouder)
     lstScores->setPalette(lijst);
 
     const QFont uitleg = Lettertype(QStringLiteral("Arial"), 12, true);
-    Label2 = MaakLabel(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), uitleg, Zwart,
+    Label2 = MaakKop(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), uitleg, Zwart,
                        360, 3480, 2055, 375);
-    Label4 = MaakLabel(this, QStringLiteral("Label4"), QStringLiteral("N = Niveau Oefeningen"), uitleg,
+    Label4 = MaakKop(this, QStringLiteral("Label4"), QStringLiteral("N = Niveau Oefeningen"), uitleg,
                        Zwart, 360, 3840, 2775, 375);
 
     cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);

@@ -1,5 +1,7 @@
 #include "screens/Logo.h"
 
+#include "common/Penseel.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -25,22 +27,6 @@ constexpr int logoHoogte = 204;
 // The start-up screen is this grey; the corners outside the rounded panel take
 // it, so the panel seems to lie on the screen itself.
 const QColor schermGrijs(0xE0, 0xE0, 0xE0);
-
-QPen rand(const QColor& kleur, qreal dikte = 1.0)
-{
-    QPen pen(kleur, dikte);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
-
-QLinearGradient verloop(QPointF van, QPointF naar, const QColor& licht, const QColor& donker)
-{
-    QLinearGradient g(van, naar);
-    g.setColorAt(0.0, licht);
-    g.setColorAt(1.0, donker);
-    return g;
-}
 
 QFont vetLettertype(int pixels)
 {

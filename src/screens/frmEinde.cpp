@@ -19,16 +19,10 @@ const QString Dankwoord = QStringLiteral("Vond je het de moeite waard ?") + QStr
                           + QStringLiteral("Bedankt voor je moeite en ...") + QString(10, u' ')
                           + QStringLiteral("tot een volgende keer !");
 
-QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
+QLabel* MaakTekst(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
                   quint32 kleur)
 {
-    auto* label = new QLabel(tekst, ouder);
-    label->setObjectName(naam);
-    label->setFont(Lettertype(QStringLiteral("Arial"), punten, true));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, VbKleur(kleur));
-    label->setPalette(p);
-    return label;
+    return MaakLabel(ouder, naam, tekst, Lettertype(QStringLiteral("Arial"), punten, true), kleur);
 }
 
 } // namespace
@@ -40,10 +34,7 @@ frmEinde::frmEinde(QWidget* ouder)
     Registreer(this);
     setObjectName(QStringLiteral("frmEinde"));
     setWindowTitle(QStringLiteral("  VALTEKST"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, VbKleur(Schermkleur));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ZetAchtergrond(this, Schermkleur);
     resize(Pixels(15630), Pixels(10905));
 
     imgEinde = new QLabel(this);
@@ -53,11 +44,11 @@ frmEinde::frmEinde(QWidget* ouder)
     imgEinde->setFrameStyle(QFrame::Box | QFrame::Plain);
     ZetPlaats(imgEinde, 0, 0, 12015, 8415);
 
-    Label2 = MaakLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), 20.25, Tekstkleur);
+    Label2 = MaakTekst(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), 20.25, Tekstkleur);
     ZetPlaats(Label2, 4080, 2760, 1815, 495);
-    lblNaam = MaakLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), 20.25, Naamkleur);
+    lblNaam = MaakTekst(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), 20.25, Naamkleur);
     ZetPlaats(lblNaam, 6000, 2760, 1590, 480);
-    Label1 = MaakLabel(this, QStringLiteral("Label1"), Dankwoord, 15.75, Tekstkleur);
+    Label1 = MaakTekst(this, QStringLiteral("Label1"), Dankwoord, 15.75, Tekstkleur);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ZetPlaats(Label1, 4080, 3360, 4815, 1455);

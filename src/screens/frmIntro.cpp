@@ -20,16 +20,10 @@ constexpr quint32 Schermkleur = 0x00E0E0E0;
 constexpr quint32 Rood = 0x000000FF;
 constexpr quint32 Blauw = 0x00FF0000;
 
-QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
+QLabel* MaakTekst(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
                   quint32 kleur, int left, int top, int breedte, int hoogte)
 {
-    auto* label = new QLabel(tekst, ouder);
-    label->setObjectName(naam);
-    label->setFont(Lettertype(QStringLiteral("Arial"), punten, true));
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, VbKleur(kleur));
-    p.setColor(QPalette::Window, VbKleur(Schermkleur));
-    label->setPalette(p);
+    QLabel* label = MaakLabel(ouder, naam, tekst, Lettertype(QStringLiteral("Arial"), punten, true), kleur);
     ZetPlaats(label, left, top, breedte, hoogte);
     return label;
 }
@@ -46,10 +40,7 @@ frmIntro::frmIntro(QWidget* ouder)
 {
     Registreer(this);
     setObjectName(QStringLiteral("frmIntro"));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, VbKleur(Schermkleur));
-    setPalette(p);
-    setAutoFillBackground(true);
+    ZetAchtergrond(this, Schermkleur);
     setFixedSize(Pixels(8430), Pixels(5385));
 
     // No title bar, so the window draws its own raised edge.
@@ -70,24 +61,24 @@ frmIntro::frmIntro(QWidget* ouder)
     imgLogo->setPixmap(LogoZovaro());
     ZetPlaats(imgLogo, 120, 240, 3255, 2175);
 
-    Label1 = MaakLabel(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Valtekst"), 32.25, Rood,
+    Label1 = MaakTekst(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Valtekst"), 32.25, Rood,
                        3600, 240, 4050, 765);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->adjustSize();
-    lblVersion = MaakLabel(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), 12,
+    lblVersion = MaakTekst(FrameIntro, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), 12,
                            Blauw, 5040, 2160, 1125, 285);
     lblVersion->setAlignment(Qt::AlignCenter);
     lblVersion->adjustSize();
-    lblIntro2 = MaakLabel(FrameIntro, QStringLiteral("lblIntro2"),
+    lblIntro2 = MaakTekst(FrameIntro, QStringLiteral("lblIntro2"),
                           QStringLiteral(" DEZE SOFTWARE IS \"FREEWARE\" (GRATIS)."), 9.75, Blauw,
                           1920, 3000, 4455, 255);
-    lblIntro3 = MaakLabel(FrameIntro, QStringLiteral("lblIntro3"),
+    lblIntro3 = MaakTekst(FrameIntro, QStringLiteral("lblIntro3"),
                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "
                                          "\"INFO ZOVARO\" VOOR MEER UITLEG."),
                           9.75, Blauw, 1560, 3480, 5055, 615);
     lblIntro3->setWordWrap(true);
     lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblDank = MaakLabel(FrameIntro, QStringLiteral("lblDank"),
+    lblDank = MaakTekst(FrameIntro, QStringLiteral("lblDank"),
                         QStringLiteral("Met dank aan : All Internet Community - ..."), 9.75, Rood,
                         2040, 4200, 4215, 375);
 

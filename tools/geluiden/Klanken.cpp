@@ -105,8 +105,8 @@ Klank MaakGoed()
     Klank klank(Samples(1.05), 0.0);
     for (int i = 0; i < 3; ++i)
         SlaToon(klank, i * Stap, noten[i], sterktes[i], Marimba, 6);
-    // The top note rings on like a little bell, with its octave-and-a-third
-    // whispering above it for sparkle.
+    // The top note rings on like a little bell, with the E above it
+    // whispering along for sparkle.
     SlaToon(klank, 3 * Stap, noten[3], sterktes[3], Bel, 5);
     SlaToon(klank, 3 * Stap + 0.03, noten[3] * 1.25, 0.18, Bel, 3);
     Afwerken(klank, -3.0, 0.002, 0.25);

@@ -1,5 +1,7 @@
 #include "Begeleiding.h"
 
+#include "Notenschrift.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -161,6 +163,40 @@ Begeleiding Begeleid(const std::vector<Maat>& maten, long maatlengte, Stijl stij
                 }
             }
         }
+    }
+    return uit;
+}
+
+std::vector<Noot> TweedeStem(const std::vector<Noot>& melodie, const std::vector<Maat>& maten, long maatlengte,
+                             int kruizen, long begin)
+{
+    const std::vector<Noot> terts = TertsEronder(melodie, kruizen);
+    std::vector<Noot> uit;
+    for (std::size_t i = 0; i < melodie.size(); ++i) {
+        const Noot& n = melodie[i];
+        const long plek = n.begin - begin;
+        const long m = plek / maatlengte;
+        if (plek < 0 || m >= long(maten.size()) || maten[std::size_t(m)].empty()) {
+            uit.push_back(terts[i]);
+            continue;
+        }
+        const Maat& maat = maten[std::size_t(m)];
+        const Akkoord& a = maat[std::size_t((plek % maatlengte) * long(maat.size()) / maatlengte)];
+        auto inAkkoord = [&](int toon) {
+            for (int interval : a.intervallen)
+                if ((a.grondtoon + interval) % 12 == (toon % 12 + 12) % 12)
+                    return true;
+            return false;
+        };
+        Noot stem = terts[i];
+        if (inAkkoord(n.toon)) {
+            for (int afstand : {3, 4, 8, 9, 5})
+                if (inAkkoord(n.toon - afstand)) {
+                    stem.toon = n.toon - afstand;
+                    break;
+                }
+        }
+        uit.push_back(stem);
     }
     return uit;
 }

@@ -41,6 +41,12 @@ struct Begeleiding
 Begeleiding Begeleid(const std::vector<Maat>& maten, long maatlengte, Stijl stijl, long begin = 0,
                      int laagsteAkkoordtoon = 55);
 
+// A second voice under a melody, as a second singer finds it: on a note of
+// the chord a third (or, failing that, a sixth) below on another note of the
+// chord, and a third lower in the key on notes that only pass by.
+std::vector<Noot> TweedeStem(const std::vector<Noot>& melodie, const std::vector<Maat>& maten, long maatlengte,
+                             int kruizen, long begin = 0);
+
 // A guitarist's strum: the notes of a chord start one after the other, low
 // to high, a few ticks apart.
 void Tokkel(std::vector<Noot>& noten, long spreiding);

@@ -86,10 +86,14 @@ Bytes MaakSpoor(std::vector<Gebeurtenis> lijst)
     }
     // End of track.
     data.insert(data.end(), {0x00, 0xff, 0x2f, 0x00});
-    Bytes spoor{'M', 'T', 'r', 'k'};
     const std::uint32_t n = std::uint32_t(data.size());
-    spoor.insert(spoor.end(), {std::uint8_t(n >> 24), std::uint8_t(n >> 16), std::uint8_t(n >> 8), std::uint8_t(n)});
-    spoor.insert(spoor.end(), data.begin(), data.end());
+    Bytes spoor;
+    spoor.reserve(8 + data.size());
+    for (std::uint8_t b : {std::uint8_t('M'), std::uint8_t('T'), std::uint8_t('r'), std::uint8_t('k'),
+                           std::uint8_t(n >> 24), std::uint8_t(n >> 16), std::uint8_t(n >> 8), std::uint8_t(n)})
+        spoor.push_back(b);
+    for (std::uint8_t b : data)
+        spoor.push_back(b);
     return spoor;
 }
 

@@ -42,8 +42,8 @@ int Voortekening(int plaats, int kruizen)
 class Lezer
 {
 public:
-    Lezer(std::string_view tekst, long eenheid, int kruizen, long begin)
-        : tekst(tekst), eenheid(eenheid), kruizen(kruizen), tijd(begin)
+    Lezer(std::string_view tekst, long eenheid, int kruizen, long maat, long begin)
+        : tekst(tekst), eenheid(eenheid), kruizen(kruizen), maat(maat), begin(begin), tijd(begin)
     {
     }
 
@@ -54,6 +54,8 @@ public:
             if (std::isspace(static_cast<unsigned char>(c))) {
                 ++plaats;
             } else if (c == '|' || c == ':') {
+                if (c == '|' && maat > 0 && (tijd - begin) % maat != 0)
+                    Fout("a bar of the wrong length before");
                 tekens.clear();
                 ++plaats;
             } else if (c == '-') {
@@ -215,6 +217,8 @@ private:
     std::size_t plaats = 0;
     long eenheid;
     int kruizen;
+    long maat;
+    long begin;
     long tijd;
     std::map<int, int> tekens;
     std::vector<Noot> noten;
@@ -237,9 +241,9 @@ int Schommel(unsigned zaad, std::size_t i)
 
 } // namespace
 
-std::vector<Noot> LeesNoten(std::string_view tekst, long eenheid, int kruizen, long begin)
+std::vector<Noot> LeesNoten(std::string_view tekst, long eenheid, int kruizen, long maat, long begin)
 {
-    return Lezer(tekst, eenheid, kruizen, begin).Lees();
+    return Lezer(tekst, eenheid, kruizen, maat, begin).Lees();
 }
 
 long Einde(const std::vector<Noot>& noten)

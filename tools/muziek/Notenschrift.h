@@ -23,8 +23,10 @@ namespace Muziek {
 //   | :              bar lines and repeat signs: they reset the accidentals,
 //                    and are otherwise only there to help the reader
 // Spaces are ignored. kruizen is the key signature: sharps when positive,
-// flats when negative.
-std::vector<Noot> LeesNoten(std::string_view tekst, long eenheid, int kruizen, long begin = 0);
+// flats when negative. Given a bar length, every bar line must fall on a
+// bar: a note miscounted while writing a tune down is caught here rather
+// than heard as a stumble.
+std::vector<Noot> LeesNoten(std::string_view tekst, long eenheid, int kruizen, long maat = 0, long begin = 0);
 
 // Where the written notes end: the start of the first unwritten moment.
 long Einde(const std::vector<Noot>& noten);
