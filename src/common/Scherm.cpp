@@ -57,6 +57,13 @@ QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, con
     return label;
 }
 
+QPixmap Uitgerekt(const QPixmap& plaatje, const QLabel* beeld)
+{
+    if (plaatje.isNull())
+        return plaatje;
+    return plaatje.scaled(beeld->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void ZetAchtergrond(QWidget* scherm, quint32 kleur)
 {
     QPalette p = scherm->palette();

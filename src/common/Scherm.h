@@ -60,6 +60,11 @@ void ZetAchtergrond(QWidget* scherm, quint32 kleur);
 QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, const QFont& font,
                      quint32 titelkleur, quint32 keuzekleur, quint32 grondkleur);
 
+// A picture stretched once to fill the inside of `beeld`'s frame. Stretching
+// at load rather than at every paint keeps one copy of a large picture in
+// memory instead of three.
+QPixmap Uitgerekt(const QPixmap& plaatje, const QLabel* beeld);
+
 // A picture control that reports a click, as the icons and the skyline do.
 // A click is a press and a release of the left button on the same control.
 class KlikBeeld : public QLabel

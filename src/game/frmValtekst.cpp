@@ -151,7 +151,6 @@ void frmValtekst::MaakSpeelveld()
     img1 = new KlikBeeld(this);
     img1->setObjectName(QStringLiteral("img1"));
     img1->setAccessibleName(QStringLiteral("skyline"));
-    img1->setScaledContents(true);
     img1->setFrameStyle(QFrame::Box | QFrame::Plain);
     img1->setLineWidth(1);
     ZetPlaats(img1, 0, 0, 11985, 8415);
@@ -362,7 +361,7 @@ void frmValtekst::Form_Load()
     const QString skyline = AchtergrondNr % 2 == 0 ? QStringLiteral("skyline1.jpg")
                                                     : QStringLiteral("skyline2.jpg");
     // A missing picture leaves the field blank; the game needs none of it.
-    img1->setPixmap(QPixmap(ToepassingsPad(QStringLiteral("Beeld"), skyline)));
+    img1->setPixmap(Uitgerekt(QPixmap(ToepassingsPad(QStringLiteral("Beeld"), skyline)), img1));
 
     img1->show();
     imgControle->hide();

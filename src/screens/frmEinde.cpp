@@ -40,7 +40,6 @@ frmEinde::frmEinde(QWidget* ouder)
     imgEinde = new QLabel(this);
     imgEinde->setObjectName(QStringLiteral("imgEinde"));
     imgEinde->setAccessibleName(QStringLiteral("skyline"));
-    imgEinde->setScaledContents(true);
     imgEinde->setFrameStyle(QFrame::Box | QFrame::Plain);
     ZetPlaats(imgEinde, 0, 0, 12015, 8415);
 
@@ -67,7 +66,8 @@ void frmEinde::Form_Load()
     // The label grows to the right to hold a long name.
     lblNaam->resize(lblNaam->sizeHint().width(), lblNaam->height());
     // Without the picture the thanks still show on the plain screen.
-    imgEinde->setPixmap(QPixmap(ToepassingsPad(QStringLiteral("Beeld"), QStringLiteral("skyline3.jpg"))));
+    imgEinde->setPixmap(
+        Uitgerekt(QPixmap(ToepassingsPad(QStringLiteral("Beeld"), QStringLiteral("skyline3.jpg"))), imgEinde));
 }
 
 void frmEinde::Timer1_Timer()

@@ -24,7 +24,7 @@ namespace {
 // 22050 Hz is plenty for background tunes and short effects, and halves what
 // the synthesizer costs a child's machine while it plays.
 constexpr int Frequentie = 22050;
-constexpr int Blokgrootte = 1024;
+constexpr int Blokgrootte = 256;
 // Besides its own length, a sound may take this long to come out.
 constexpr Uint32 WachtMarge = 250;
 
@@ -117,8 +117,12 @@ bool Open()
     // The tune advances with the samples rendered, not with a timer thread.
     fluid_settings_setstr(apparaat.instellingen, "player.timing-source", "sample");
     apparaat.synth = new_fluid_synth(apparaat.instellingen);
-    if (apparaat.synth)
+    if (apparaat.synth) {
+        // Linear interpolation: at this sample rate the finer kinds cost more
+        // than a child can hear.
+        fluid_synth_set_interp_method(apparaat.synth, -1, FLUID_INTERP_LINEAR);
         Mix_HookMusic(&Meng, nullptr);
+    }
     return true;
 }
 

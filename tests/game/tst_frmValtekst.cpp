@@ -369,7 +369,9 @@ private slots:
         QVERIFY(beeld.save(map->filePath(QStringLiteral("Beeld/skyline1.jpg"))));
         QVERIFY(beeld.save(map->filePath(QStringLiteral("Beeld/skyline2.jpg"))));
         scherm->Form_Load();
-        QCOMPARE(scherm->img1->pixmap().size(), QSize(800, 561));
+        // Stretched over the picture control, inside its border.
+        QCOMPARE(scherm->img1->pixmap().size(), scherm->img1->contentsRect().size());
+        QCOMPARE(scherm->img1->pixmap().toImage().pixelColor(10, 10), QColor(Qt::cyan));
         QVERIFY(scherm->AchtergrondNr >= 1 && scherm->AchtergrondNr <= 8);
     }
 
