@@ -14,6 +14,10 @@ int main(int argc, char* argv[])
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTeksten);
     QApplication::setWindowIcon(ProgrammaIcoon());
+    // The goodbye screen ends the program, and nothing else does: the top-ten
+    // window is a tool window, and Qt would otherwise take the main screen's
+    // closing for the last window gone and close the top ten with it.
+    QApplication::setQuitOnLastWindowClosed(false);
     frmIntro::Laad().show();
     return app.exec();
 }

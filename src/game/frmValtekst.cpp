@@ -648,7 +648,10 @@ void frmValtekst::imgSluiten_Click()
     GekozenKnop = MsgBox(this, QStringLiteral("Wil je de 10 hoogste scores zien ?"), Knoppen::JaNee,
                          Pictogram::Informatie, QStringLiteral("EINDE VAN 'VOLBRIK'."));
     if (GekozenKnop == Knop::Ja) {
-        frmScores1::Laad().show();
+        frmScores1& scores = frmScores1::Laad();
+        scores.show();
+        // Enter presses its "Sluiten" at once.
+        scores.activateWindow();
     } else {
         frmEinde::Laad().showMaximized();
         if (frmScores1* scores = frmScores1::Geladen())

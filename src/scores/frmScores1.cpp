@@ -63,7 +63,11 @@ frmScores1::frmScores1(QWidget* ouder)
     lstScores->setAccessibleName(QStringLiteral("de tien hoogste scores"));
     ZetPlaats(lstScores, 0, 0, 5895, 2760);
     lstScores->setFont(Lettertype(QStringLiteral("Courier New"), 12, true));
+    // Always exactly ten lines, each a tenth of the box, so none hides
+    // behind a scroll bar.
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setUniformItemSizes(true);
     QPalette lijst = lstScores->palette();
     for (QPalette::ColorGroup groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         lijst.setColor(groep, QPalette::Base, VbKleur(Lijstgrond));
@@ -101,8 +105,11 @@ void frmScores1::Form_Load()
 void frmScores1::VulLijst(const TopTabel& tabel)
 {
     lstScores->clear();
-    for (int i = 1; i <= 10; ++i)
-        lstScores->addItem(LijstRegel(tabel, i));
+    const int regelhoogte = (lstScores->height() - 2 * lstScores->frameWidth()) / 10;
+    for (int i = 1; i <= 10; ++i) {
+        auto* regel = new QListWidgetItem(LijstRegel(tabel, i), lstScores);
+        regel->setSizeHint(QSize(0, regelhoogte));
+    }
 }
 
 void frmScores1::ToonScores()

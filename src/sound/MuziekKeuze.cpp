@@ -41,7 +41,11 @@ void frmValtekst::MaakMuziekKeuze()
     ZetPlaats(fraMuziek, 960, 3840, 2295, 3495);
     fraMuziek->hide();
 
-    const QFont font = Lettertype(QStringLiteral("MS Sans Serif"), 12);
+    // The panel was laid out for MS Sans Serif; where that is missing, the
+    // Arial-wide Liberation Sans keeps "Iers deuntje 1" whole in its place
+    // rather than a wider fallback that cuts off the number.
+    QFont font = Lettertype(QStringLiteral("MS Sans Serif"), 12);
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     for (int index = 0; index < static_cast<int>(Keuzes.size()); ++index) {
         auto* optie = new QRadioButton(QString::fromUtf8(Keuzes[index].opschrift), fraMuziek);
         optie->setObjectName(QStringLiteral("optMuziek%1").arg(index));
