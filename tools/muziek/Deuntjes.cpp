@@ -203,42 +203,48 @@ Deuntje Wasvrouw()
 }
 
 // ---------------------------------------------------------------------------
-// Amazing Grace: the hymn tune "New Britain", printed in 1829, a pentatonic
-// melody thought to come from Scottish or Irish folk song, and the air every
-// piper plays. In A, the key of the Highland pipes, over their drones.
+// The Minstrel Boy: the old Irish air "The Moreen", which Thomas Moore gave
+// his words early in the nineteenth century; pipers play it as a slow march.
+// In A, on the chanter's own scale (its G is natural), over the drones.
 
 Deuntje Doedelzak()
 {
     Deuntje d;
     d.bestandsnaam = "pipeswed.mid";
-    d.titel = "Amazing Grace (pipes)";
-    const long maat = 3 * Kwart;
-    const double tempo = 76;
+    d.titel = "The Minstrel Boy (pipes)";
+    const long maat = 8 * Achtste;
+    const double tempo = 100;
     d.tempi = {{0, tempo}};
-    d.maatTeller = 3;
-    d.maatNoemer = 4;
 
-    const std::string vers =
-        "A4 cA|c4 B2|A4 F2|E4 E2|A4 cA|c4 B2|e6-|e4 c2|e4 cA|c4 B2|A4 F2|E4 E2|A4 cA|c4 B2|A6-|";
-    const std::string wijs = "z4 E2|" + vers + "A4 E2|" + vers + "A6|";
-    std::vector<Noot> melodie = LeesNoten(wijs, Achtste, 3, maat);
+    // Two strains alike but for their ending, a higher third one, and the
+    // second again to close. The verse stops short of its last bar: the
+    // first time round that bar carries the pick-up back to the start.
+    const std::string helft = "A3B c2BA|c2d2 e2fe|";
+    const std::string vers = helft + "c2A2 B2AF|E6 E2|" + helft + "c2A2 B2AG|A6 e2|" +
+                             "e3f e2ce|f2a2 a2gf|e2c2 B2AF|E6 E2|" + helft + "c2A2 B2AG|";
+    const std::string wijs = "z6 E2|" + vers + "A6 E2|" + vers + "A8|";
+    std::vector<Noot> melodie = LeesNoten(wijs, Achtste, 2, maat);
     // The pipes know no loud and soft: every note the same strength.
-    Benadruk(melodie, maat, Kwart, 84, 0, 0, 31);
+    Benadruk(melodie, maat, Kwart, 82, 0, 0, 31);
     melodie = MetVersiering(melodie, Kwart, 79, 36); // a high G grace note
     Articuleer(melodie, 0.97);
 
     const long eind = 33 * maat;
-    // Two tenor drones and a bass drone an octave below them, on A.
+    // Two tenor drones and a bass drone an octave below them, on A; they
+    // sound a few beats on their own before the chanter comes in, as when a
+    // piper strikes up.
     std::vector<Noot> bromtonen = {{0, eind, 45, 52}, {0, eind, 57, 46}};
 
-    // The second verse gets a quiet bed of strings under the pipes.
-    Begeleiding strijkers = Begeleid(LeesAkkoorden("A|A|D|A|A|A E|E|E|A|A|D|A|A|E|A|A|"), maat,
-                                     Stijl::Aanhouden, 17 * maat, 57);
+    // The second time round a quiet bed of strings lies under the pipes. The
+    // chords keep to the chanter's scale: G, not E major, leads home to A.
+    const std::string akkHelft = "A|A|";
+    const std::string akkoorden = akkHelft + "A Bm|Em|" + akkHelft + "A G|A|" + "A|D|A Bm|Em|" + akkHelft + "A G|A|";
+    Begeleiding strijkers = Begeleid(LeesAkkoorden(akkoorden), maat, Stijl::Aanhouden, 17 * maat, 57);
     std::vector<Noot> bed = strijkers.akkoorden;
     ZetSterkte(bed, -30);
     Articuleer(bed, 0.98);
 
-    Vertraag(d, 31 * maat, 33 * maat, tempo, 62, 8);
+    Vertraag(d, 31 * maat, 33 * maat, tempo, 68, 8);
     d.sporen.push_back(MaakSpoor("Doedelzak", 0, Instrument::Doedelzak, melodie, 92, 64, 55));
     d.sporen.push_back(MaakSpoor("Bromtonen", 1, Instrument::Doedelzak, bromtonen, 70, 64, 55));
     d.sporen.push_back(MaakSpoor("Strijkers", 2, Instrument::Strijkers, bed, 80, 64, 60));
