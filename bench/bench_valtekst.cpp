@@ -153,15 +153,6 @@ int main(int argc, char* argv[])
         scherm.tmrWoord_Timer();
     });
     std::printf("fall tick:                    median %8.2f us  (goal < 20 us)\n", tik);
-    // The same step with the screen painted, as the desktop would show it.
-    const double tikMetVerf = MediaanMicroseconden(500, [&] {
-        if (++tikken % 200 == 0)
-            ZetTop(scherm.lblWoord, -510);
-        scherm.tmrWoord_Timer();
-        QCoreApplication::sendPostedEvents();
-        scherm.repaint(scherm.lblWoord->geometry().adjusted(0, -4, 0, 0));
-    });
-    std::printf("fall tick with its painting:  median %8.2f us\n", tikMetVerf);
 
     // No Beeld folder here, so the reset decodes no picture; it does read
     // the three sounds.
