@@ -1,6 +1,8 @@
 // The committed skyline pictures: the falling dark blue word must stay
 // readable on the two play pictures, and the goodbye picture must be there.
 
+#include "Contrast.h"
+
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -12,31 +14,9 @@
 
 namespace {
 
-const QRgb Woordkleur = qRgb(0x00, 0x00, 0x80);
-// Where words fall: 3120..10500 twips across, 0..6630 down, at 15 twips a pixel.
-const QRect Valgebied(208, 0, 700 - 208, 442);
-
 QString BeeldPad(const char* naam)
 {
     return QStringLiteral(VALTEKST_BRONMAP "/Beeld/") + QLatin1String(naam);
-}
-
-double Lineair(int kanaal)
-{
-    const double c = kanaal / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double RelatieveLuminantie(QRgb kleur)
-{
-    return 0.2126 * Lineair(qRed(kleur)) + 0.7152 * Lineair(qGreen(kleur)) + 0.0722 * Lineair(qBlue(kleur));
-}
-
-double Contrastverhouding(QRgb a, QRgb b)
-{
-    const double la = RelatieveLuminantie(a);
-    const double lb = RelatieveLuminantie(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The percentage of the fall area where the word reaches 3:1.

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "Skylines.h"
 #include "Tekenhulp.h"
 
@@ -14,28 +15,8 @@ namespace {
 
 // The falling word is dark blue; the part of the picture it falls over must
 // leave it readable.
-const QRgb Woordkleur = qRgb(0x00, 0x00, 0x80);
-const QRect Valgebied(208, 0, 700 - 208, 442);
 constexpr double Minimum = 3.0;
 constexpr double VereistAandeel = 99.0;
-
-double Lineair(int kanaal)
-{
-    const double c = kanaal / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double RelatieveLuminantie(QRgb kleur)
-{
-    return 0.2126 * Lineair(qRed(kleur)) + 0.7152 * Lineair(qGreen(kleur)) + 0.0722 * Lineair(qBlue(kleur));
-}
-
-double Contrastverhouding(QRgb a, QRgb b)
-{
-    const double la = RelatieveLuminantie(a);
-    const double lb = RelatieveLuminantie(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 struct Leesbaarheid
 {
