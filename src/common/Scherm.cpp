@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +63,21 @@ QPixmap Uitgerekt(const QPixmap& plaatje, const QLabel* beeld)
     if (plaatje.isNull())
         return plaatje;
     return plaatje.scaled(beeld->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                      quint32 kleur)
+{
+    auto* knop = new QPushButton(tekst, ouder);
+    knop->setObjectName(naam);
+    knop->setFont(font);
+    knop->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: %1; color: black; border: 2px outset #d8d8d8; }"
+        "QPushButton:pressed { border-style: inset; }"
+        "QPushButton:focus { border-color: #606060; }")
+                            .arg(VbKleurCss(kleur)));
+    knop->setFocusPolicy(Qt::StrongFocus);
+    return knop;
 }
 
 void ZetAchtergrond(QWidget* scherm, quint32 kleur)

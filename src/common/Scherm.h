@@ -51,6 +51,13 @@ class QGroupBox;
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
                   quint32 kleur);
 
+class QPushButton;
+
+// A push button drawn in its back colour `kleur` (&H00BBGGRR&), with a raised
+// edge that sinks while it is pressed.
+QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                      quint32 kleur);
+
 // Fills a window with its design's back colour.
 void ZetAchtergrond(QWidget* scherm, quint32 kleur);
 

@@ -51,21 +51,6 @@ constexpr quint32 Rood = 0x000000FF;
 
 const QString Arial = QStringLiteral("Arial");
 
-QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, double punten,
-                      quint32 kleur)
-{
-    auto* knop = new QPushButton(tekst, ouder);
-    knop->setObjectName(naam);
-    knop->setFont(Lettertype(Arial, punten));
-    knop->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; color: black; border: 2px outset #d8d8d8; }"
-        "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:focus { border-color: #606060; }")
-                            .arg(VbKleurCss(kleur)));
-    knop->setFocusPolicy(Qt::StrongFocus);
-    return knop;
-}
-
 void ToonEnSchakel(QWidget* w, bool aan)
 {
     w->setVisible(aan);
@@ -184,14 +169,15 @@ void frmValtekst::MaakLinkerPaneel()
                                    .arg(VbKleurCss(Vraagkleur), VbKleurCss(Lichtgeel)));
     ZetPlaats(txtAntwoord, 600, 840, 2175, 555);
 
-    cmdStarten = MaakKnop(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), 21.75, Geel);
+    cmdStarten = MaakKnop(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"),
+                          Lettertype(Arial, 21.75), Geel);
     ZetPlaats(cmdStarten, 720, 1560, 1935, 735);
     cmdControleer = MaakKnop(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
-                             21.75, Geel);
+                             Lettertype(Arial, 21.75), Geel);
     ZetPlaats(cmdControleer, 840, 3120, 1695, 735);
     ToonEnSchakel(cmdControleer, false);
-    cmdVolgende = MaakKnop(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"), 21.75,
-                           Groen);
+    cmdVolgende = MaakKnop(this, QStringLiteral("cmdVolgende"), QStringLiteral("Volgende"),
+                           Lettertype(Arial, 21.75), Groen);
     ZetPlaats(cmdVolgende, 600, 3120, 2175, 735);
     ToonEnSchakel(cmdVolgende, false);
 
@@ -311,7 +297,7 @@ void frmValtekst::MaakInstellingen()
     opt3 = keuze(fraInstellen2, QStringLiteral("opt3"), QStringLiteral("30"), 2280, 360, 735, 390);
     opt1->setChecked(true);
     cmdInstellen = MaakKnop(fraInstellen2, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
-                            15.75, Groen);
+                            Lettertype(Arial, 15.75), Groen);
     ZetPlaats(cmdInstellen, 1080, 840, 1095, 495);
 }
 

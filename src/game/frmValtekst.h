@@ -35,63 +35,63 @@ public:
     explicit frmValtekst(QWidget* ouder = nullptr);
 
     // Controls of the playing field, bottom to top.
-    Lijn* Line1;
-    Lijn* Line2;
-    KlikBeeld* img1;
-    QLabel* lblVraag1;
-    QLabel* lblWoord;
+    Lijn* Line1 = nullptr;
+    Lijn* Line2 = nullptr;
+    KlikBeeld* img1 = nullptr;
+    QLabel* lblVraag1 = nullptr;
+    QLabel* lblWoord = nullptr;
     QVector<QLabel*> imgAnimGif;
 
     // The left panel.
-    QLineEdit* txtAntwoord;
-    QPushButton* cmdStarten;
-    QPushButton* cmdControleer;
-    QPushButton* cmdVolgende;
-    QLabel* imgControle;
-    QLabel* lbl1;
-    QLabel* lblScore;
-    QLabel* lbl2;
-    QLabel* lblMaxScore;
+    QLineEdit* txtAntwoord = nullptr;
+    QPushButton* cmdStarten = nullptr;
+    QPushButton* cmdControleer = nullptr;
+    QPushButton* cmdVolgende = nullptr;
+    QLabel* imgControle = nullptr;
+    QLabel* lbl1 = nullptr;
+    QLabel* lblScore = nullptr;
+    QLabel* lbl2 = nullptr;
+    QLabel* lblMaxScore = nullptr;
 
     // The icon strip.
-    QWidget* shp1;
-    KlikBeeld* imgInfo;
-    KlikBeeld* imgMuziek;
-    KlikBeeld* imgMuziek2;
-    KlikBeeld* imgHelp;
-    KlikBeeld* imgInstellen;
-    KlikBeeld* imgSluiten;
+    QWidget* shp1 = nullptr;
+    KlikBeeld* imgInfo = nullptr;
+    KlikBeeld* imgMuziek = nullptr;
+    KlikBeeld* imgMuziek2 = nullptr;
+    KlikBeeld* imgHelp = nullptr;
+    KlikBeeld* imgInstellen = nullptr;
+    KlikBeeld* imgSluiten = nullptr;
 
     // The settings panel.
-    QGroupBox* fraInstellen1;
-    QRadioButton* opt7;
-    QRadioButton* opt8;
-    QRadioButton* opt9;
-    QRadioButton* opt10;
-    QGroupBox* fraInstellen2;
-    QRadioButton* opt1;
-    QRadioButton* opt2;
-    QRadioButton* opt3;
-    QPushButton* cmdInstellen;
-    QGroupBox* fraInstellen3;
-    QCheckBox* chkSnelheid;
-    QGroupBox* fraInstellen4;
-    QCheckBox* chkGeluid;
+    QGroupBox* fraInstellen1 = nullptr;
+    QRadioButton* opt7 = nullptr;
+    QRadioButton* opt8 = nullptr;
+    QRadioButton* opt9 = nullptr;
+    QRadioButton* opt10 = nullptr;
+    QGroupBox* fraInstellen2 = nullptr;
+    QRadioButton* opt1 = nullptr;
+    QRadioButton* opt2 = nullptr;
+    QRadioButton* opt3 = nullptr;
+    QPushButton* cmdInstellen = nullptr;
+    QGroupBox* fraInstellen3 = nullptr;
+    QCheckBox* chkSnelheid = nullptr;
+    QGroupBox* fraInstellen4 = nullptr;
+    QCheckBox* chkGeluid = nullptr;
 
     // The music chooser.
-    QGroupBox* fraMuziek;
+    QGroupBox* fraMuziek = nullptr;
     QVector<QRadioButton*> optMuziek;
-    QPushButton* cmdMuziekKeuze;
+    QPushButton* cmdMuziekKeuze = nullptr;
 
     // Hidden controls whose contents other procedures read.
-    QLineEdit* txtNiveau;
-    QLineEdit* txtAnimGif;
-    QLabel* imgGoed;
-    QLabel* imgFout;
+    QLineEdit* txtNiveau = nullptr;
+    QLineEdit* txtAnimGif = nullptr;
+    QLabel* imgGoed = nullptr;
+    QLabel* imgFout = nullptr;
 
-    QTimer* tmrWoord;
-    QTimer* tmrTitel;
-    QTimer* tmrAnimGif;
+    QTimer* tmrWoord = nullptr;
+    QTimer* tmrTitel = nullptr;
+    QTimer* tmrAnimGif = nullptr;
 
     // State of the screen while it is loaded.
     QString TitelTekst;

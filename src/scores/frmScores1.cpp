@@ -81,13 +81,8 @@ frmScores1::frmScores1(QWidget* ouder)
     Label4 = MaakKop(this, QStringLiteral("Label4"), QStringLiteral("N = Niveau Oefeningen"), uitleg,
                        Zwart, 360, 3840, 2775, 375);
 
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
-    cmdSluiten->setObjectName(QStringLiteral("cmdSluiten"));
-    cmdSluiten->setFont(Lettertype(QStringLiteral("Arial"), 18));
-    cmdSluiten->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: %1; border: 2px outset #d8d8d8; }"
-        "QPushButton:pressed { border-style: inset; }")
-                                  .arg(VbKleurCss(Lichtcyaan)));
+    cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
+                          Lettertype(QStringLiteral("Arial"), 18), Lichtcyaan);
     ZetPlaats(cmdSluiten, 3240, 3600, 1455, 585);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
 

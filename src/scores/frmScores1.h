@@ -17,14 +17,14 @@ class frmScores1 : public QWidget, public EenScherm<frmScores1>
 public:
     explicit frmScores1(QWidget* ouder = nullptr);
 
-    QWidget* picDisabled;
-    QListWidget* lstScores;
-    QLabel* Label3;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label2;
-    QLabel* Label4;
-    QPushButton* cmdSluiten;
+    QWidget* picDisabled = nullptr;
+    QListWidget* lstScores = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* cmdSluiten = nullptr;
 
     // The window's own copy of the table.
     TopTabel TopTien;

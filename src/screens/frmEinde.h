@@ -16,11 +16,11 @@ class frmEinde : public QWidget, public EenScherm<frmEinde>
 public:
     explicit frmEinde(QWidget* ouder = nullptr);
 
-    QLabel* imgEinde;
-    QLabel* Label2;
-    QLabel* lblNaam;
-    QLabel* Label1;
-    QTimer* Timer1;
+    QLabel* imgEinde = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblNaam = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer* Timer1 = nullptr;
 
 public slots:
     void Form_Load();

@@ -16,14 +16,14 @@ class frmIntro : public QWidget, public EenScherm<frmIntro>
 public:
     explicit frmIntro(QWidget* ouder = nullptr);
 
-    QFrame* FrameIntro;
-    QLabel* imgLogo;
-    QLabel* Label1;
-    QLabel* lblVersion;
-    QLabel* lblIntro2;
-    QLabel* lblIntro3;
-    QLabel* lblDank;
-    QTimer* Timer1;
+    QFrame* FrameIntro = nullptr;
+    QLabel* imgLogo = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* lblIntro2 = nullptr;
+    QLabel* lblIntro3 = nullptr;
+    QLabel* lblDank = nullptr;
+    QTimer* Timer1 = nullptr;
 
 public slots:
     // The start-up sequence.

@@ -17,7 +17,7 @@ public:
     ~frmMuziek() override;
 
     MediaSpeler MediaPlayer1;
-    QLineEdit* txtMuziek;
+    QLineEdit* txtMuziek = nullptr;
 
 public slots:
     void Form_Load();
