@@ -183,6 +183,8 @@ void frmValtekst::MaakLinkerPaneel()
 
     imgControle = new QLabel(this);
     imgControle->setObjectName(QStringLiteral("imgControle"));
+    // Named "goed" or "fout" with the mark it shows.
+    imgControle->setAccessibleName(QStringLiteral("goed of fout"));
     imgControle->setScaledContents(true);
     ZetPlaats(imgControle, 1320, 3960, 615, 615);
     imgControle->hide();
