@@ -118,7 +118,7 @@ void frmScores1::cmdSluiten_Click()
     // The goodbye screen shows before this one closes, so there is always a
     // window and the program does not end early.
     frmEinde::Laad().showMaximized();
-    doorgaan = true;
+    eigenSluiting = true;
     close();
 }
 
@@ -128,7 +128,7 @@ void frmScores1::closeEvent(QCloseEvent* gebeurtenis)
     // goodbye screen as "Sluiten" does, rather than leave no window at all.
     // The close question closes this window too when the player said No; that
     // close is the game's own.
-    if (!doorgaan && !stilSluiten) {
+    if (!eigenSluiting) {
         gebeurtenis->ignore();
         QTimer::singleShot(0, this, &frmScores1::cmdSluiten_Click);
         return;
@@ -148,6 +148,6 @@ void frmScores1::keyPressEvent(QKeyEvent* gebeurtenis)
 
 void frmScores1::SluitStil()
 {
-    stilSluiten = true;
+    eigenSluiting = true;
     close();
 }

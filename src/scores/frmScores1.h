@@ -45,6 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
-    bool doorgaan = false;
-    bool stilSluiten = false;
+    // Set when the game itself closes the window, by "Sluiten" or the close
+    // question; any other close goes on as "Sluiten" does.
+    bool eigenSluiting = false;
 };

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
@@ -34,8 +35,7 @@ private slots:
     void init()
     {
         map.emplace();
-        ZetToepassingsMap(map->path());
-        SchrijfBestand(QStringLiteral("Data/woord7.dat"), "appel\r\n");
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         berichten = std::make_unique<GescripteBerichten>();
         scherm = std::make_unique<frmValtekst>();
         scherm->show();
@@ -44,7 +44,6 @@ private slots:
     {
         scherm.reset();
         berichten.reset();
-        ZetToepassingsMap(QString());
         map.reset();
         Bezig = false;
     }
@@ -199,7 +198,7 @@ private slots:
         QFETCH(QString, bestand);
         QFETCH(int, niveau);
         QFETCH(int, verschuiving);
-        SchrijfBestand(QStringLiteral("Data/") + bestand, "schoolbord\r\n");
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/") + bestand), "schoolbord\r\n"));
         KiesInstellingen({optie});
         QCOMPARE(scherm->Niveau, qint16(niveau));
         QSet<int> kolommen;
@@ -346,14 +345,14 @@ private slots:
     void kapotWoordbestandLaatHetSpelDoorgaan()
     {
         QByteArray reus(10 * 1024 * 1024, 'z');
-        SchrijfBestand(QStringLiteral("Data/woord7.dat"), reus);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), reus));
         QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
         QCOMPARE(scherm->lblWoord->text().size(), MaxWoordLengte);
         QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
         QByteArray binair;
         for (int i = 0; i < 100000; ++i)
             binair += static_cast<char>(i * 31 % 256);
-        SchrijfBestand(QStringLiteral("Data/woord7.dat"), binair);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), binair));
         QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
         QVERIFY(Vallend());
         QVERIFY(scherm->Woorden7.aantal <= 2884);
@@ -376,14 +375,6 @@ private slots:
     }
 
 private:
-    void SchrijfBestand(const QString& pad, const QByteArray& inhoud)
-    {
-        QVERIFY(QDir(map->path()).mkpath(QFileInfo(pad).path()));
-        QFile bestand(map->filePath(pad));
-        QVERIFY(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(bestand.write(inhoud), inhoud.size());
-    }
-
     void KiesInstellingen(const QStringList& keuzes)
     {
         QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
@@ -423,7 +414,7 @@ private:
                && scherm->cmdVolgende->isEnabled() && scherm->imgControle->isVisible();
     }
 
-    std::optional<QTemporaryDir> map;
+    std::optional<SpeelMap> map;
     std::unique_ptr<GescripteBerichten> berichten;
     std::unique_ptr<frmValtekst> scherm;
 };

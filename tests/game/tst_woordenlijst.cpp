@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
 #include "game/Woordenlijst.h"
@@ -16,12 +17,9 @@ private slots:
     void init()
     {
         map.emplace();
-        ZetToepassingsMap(map->path());
-        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Data")));
     }
     void cleanup()
     {
-        ZetToepassingsMap(QString());
         map.reset();
     }
 
@@ -189,7 +187,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> map;
+    std::optional<SpeelMap> map;
 };
 
 QTEST_MAIN(TestWoordenlijst)

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
@@ -51,13 +52,10 @@ private slots:
     void init()
     {
         map.emplace();
-        ZetToepassingsMap(map->path());
-        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Data")));
     }
     void cleanup()
     {
         delete frmScores1::Geladen();
-        ZetToepassingsMap(QString());
         map.reset();
         Naam.clear();
     }
@@ -269,7 +267,7 @@ private slots:
     {
         if (geteuid() == 0)
             QSKIP("root writes through any permission");
-        Schrijf(LegeTabel);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/scores1.dat")), LegeTabel));
         QVERIFY(::chmod(QFile::encodeName(map->filePath(QStringLiteral("Data"))).constData(), 0555) == 0);
         TopTabel tabel;
         VoegInTabel(tabel, QStringLiteral("Noor"), 3, 1);
@@ -293,8 +291,9 @@ private slots:
     // top-ten window is loaded and lists the new table.
     void goedAntwoordWerktDeTabelBij()
     {
-        Schrijf("\"Eva\",5,2\r\n\"Bas\",1,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(8));
-        SchrijfWoorden("appel\r\n");
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/scores1.dat")),
+                               "\"Eva\",5,2\r\n\"Bas\",1,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(8)));
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         Naam = QStringLiteral("Lotte");
         GescripteBerichten berichten;
         frmValtekst scherm;
@@ -320,7 +319,7 @@ private slots:
 
     void vensterLeestBijHetLadenEnSluitNaarHetAfscheid()
     {
-        Schrijf("\"Eva\",5,2\r\n");
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/scores1.dat")), "\"Eva\",5,2\r\n"));
         auto* scores = &frmScores1::Laad();
         QCOMPARE(scores->lstScores->count(), 10);
         QCOMPARE(scores->lstScores->item(0)->text(), QStringLiteral("1. Eva                        5    2"));
@@ -337,25 +336,13 @@ private slots:
     }
 
 private:
-    void Schrijf(const QByteArray& inhoud)
-    {
-        QFile bestand(map->filePath(QStringLiteral("Data/scores1.dat")));
-        QVERIFY(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        bestand.write(inhoud);
-    }
-    void SchrijfWoorden(const QByteArray& inhoud)
-    {
-        QFile bestand(map->filePath(QStringLiteral("Data/woord7.dat")));
-        QVERIFY(bestand.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        bestand.write(inhoud);
-    }
     QByteArray Lees()
     {
         QFile bestand(map->filePath(QStringLiteral("Data/scores1.dat")));
         return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray("(ontbreekt)");
     }
 
-    std::optional<QTemporaryDir> map;
+    std::optional<SpeelMap> map;
 };
 
 QTEST_MAIN(TestTopTien)

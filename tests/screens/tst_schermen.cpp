@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
@@ -23,11 +24,7 @@ private slots:
     void init()
     {
         map.emplace();
-        ZetToepassingsMap(map->path());
-        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Data")));
-        QFile woorden(map->filePath(QStringLiteral("Data/woord7.dat")));
-        QVERIFY(woorden.open(QIODevice::WriteOnly));
-        woorden.write("appel\r\n");
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         berichten = std::make_unique<GescripteBerichten>();
     }
     void cleanup()
@@ -38,7 +35,6 @@ private slots:
         delete frmEinde::Geladen();
         delete frmMuziek::Geladen();
         berichten.reset();
-        ZetToepassingsMap(QString());
         map.reset();
         Naam.clear();
         Bezig = false;
@@ -205,7 +201,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> map;
+    std::optional<SpeelMap> map;
     std::unique_ptr<GescripteBerichten> berichten;
 };
 

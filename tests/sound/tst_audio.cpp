@@ -88,7 +88,6 @@ private slots:
     void init()
     {
         map.emplace();
-        ZetToepassingsMap(map->path());
         vorigeMap = QDir::currentPath();
         QDir::setCurrent(map->path());
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
@@ -102,7 +101,6 @@ private slots:
         delete frmMuziek::Geladen();
         berichten.reset();
         QDir::setCurrent(vorigeMap);
-        ZetToepassingsMap(QString());
         map.reset();
         Bezig = false;
     }
@@ -260,7 +258,7 @@ private slots:
 private:
     const QList<qint16> goed = Sinus(4000, 660, 12000);
     const QList<qint16> fout = Sinus(4000, 220, 9000);
-    std::optional<QTemporaryDir> map;
+    std::optional<SpeelMap> map;
     QString vorigeMap;
     std::unique_ptr<GescripteBerichten> berichten;
 };

@@ -21,8 +21,7 @@ class TestGeenAudio : public QObject
 private slots:
     void zonderApparaatLooptHetSpelStil()
     {
-        QTemporaryDir map;
-        ZetToepassingsMap(map.path());
+        SpeelMap map;
         QDir::setCurrent(map.path());
         QVERIFY(SchrijfBestand(map.filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         // Ten seconds of sound: were it waited for, the test would time out.
@@ -48,7 +47,6 @@ private slots:
         QCOMPARE(berichten.berichten.size(), 1);
         QCOMPARE(berichten.berichten.first().titel, QStringLiteral("PRIMA ZO !"));
         delete &host;
-        ZetToepassingsMap(QString());
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "common/Algemeen.h"
 #include "sound/Geluid.h"
 
@@ -13,11 +14,9 @@ private slots:
     void init()
     {
         map.emplace();
-        ZetToepassingsMap(map->path());
     }
     void cleanup()
     {
-        ZetToepassingsMap(QString());
         map.reset();
     }
 
@@ -42,11 +41,7 @@ private slots:
     {
         QFETCH(QByteArray, inhoud);
         QFETCH(QByteArray, beeld);
-        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Geluid")));
-        QFile bestand(map->filePath(QStringLiteral("Geluid/goed.wav")));
-        QVERIFY(bestand.open(QIODevice::WriteOnly));
-        bestand.write(inhoud);
-        bestand.close();
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Geluid/goed.wav")), inhoud));
         QCOMPARE(LaadGeluid(QStringLiteral("goed.wav")), beeld);
     }
 
@@ -59,7 +54,7 @@ private slots:
     }
 
 private:
-    std::optional<QTemporaryDir> map;
+    std::optional<SpeelMap> map;
 };
 
 QTEST_GUILESS_MAIN(TestGeluid)

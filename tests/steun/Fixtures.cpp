@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include "common/Algemeen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,4 +58,15 @@ bool SchrijfBestand(const QString& pad, const QByteArray& inhoud)
     QDir().mkpath(QFileInfo(pad).path());
     QFile bestand(pad);
     return bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) && bestand.write(inhoud) == inhoud.size();
+}
+
+SpeelMap::SpeelMap()
+{
+    QDir().mkpath(map.filePath(QStringLiteral("Data")));
+    ZetToepassingsMap(map.path());
+}
+
+SpeelMap::~SpeelMap()
+{
+    ZetToepassingsMap(QString());
 }

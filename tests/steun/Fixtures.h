@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 
 // Byte-exact sound fixtures, made by the tests themselves so each case shows
 // what it plays.
@@ -17,3 +18,20 @@ QByteArray KorteMidi();
 
 // Writes bytes to a file, making its folder; false when it cannot.
 bool SchrijfBestand(const QString& pad, const QByteArray& inhoud);
+
+// A temporary folder the game takes for its own folder while it lives, so a
+// test lays its Data, Beeld and Geluid there byte for byte.
+class SpeelMap
+{
+public:
+    SpeelMap();
+    ~SpeelMap();
+    SpeelMap(const SpeelMap&) = delete;
+    SpeelMap& operator=(const SpeelMap&) = delete;
+
+    QString path() const { return map.path(); }
+    QString filePath(const QString& relatief) const { return map.filePath(relatief); }
+
+private:
+    QTemporaryDir map;
+};
