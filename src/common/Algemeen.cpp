@@ -31,6 +31,13 @@ QString ToepassingsPad(const QString& map, const QString& bestand)
     return ToepassingsMap() + QLatin1Char('/') + map + QLatin1Char('/') + bestand;
 }
 
+QString WerkmapPad(const QString& pad)
+{
+    QString metSlashes = pad;
+    metSlashes.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return QDir::current().filePath(metSlashes);
+}
+
 int LeesHeelBestand(const QString& pad, QByteArray& inhoud)
 {
     inhoud.clear();

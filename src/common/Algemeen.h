@@ -16,6 +16,10 @@ void ZetToepassingsMap(const QString& map);
 // The path of a file in one of the folders beside the program.
 QString ToepassingsPad(const QString& map, const QString& bestand);
 
+// A path the game names relative to the working folder, written with
+// backslashes between its folders as the game's own texts write them.
+QString WerkmapPad(const QString& pad);
+
 // Reads a file whole. Returns 0 and fills `inhoud`, or returns the system's
 // error number (ENOENT, EACCES, EISDIR, ...) and leaves `inhoud` with what was
 // read before the failure.

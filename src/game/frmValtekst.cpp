@@ -111,6 +111,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
 
     connect(tmrWoord, &QTimer::timeout, this, &frmValtekst::tmrWoord_Timer);
     connect(tmrTitel, &QTimer::timeout, this, &frmValtekst::tmrTitel_Timer);
+    connect(tmrAnimGif, &QTimer::timeout, this, &frmValtekst::tmrAnimGif_Timer);
     connect(img1, &KlikBeeld::Click, this, &frmValtekst::img1_Click);
     connect(imgInstellen, &KlikBeeld::Click, this, &frmValtekst::imgInstellen_Click);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmValtekst::cmdInstellen_Click);
@@ -151,11 +152,11 @@ void frmValtekst::MaakSpeelveld()
     ZetPlaats(lblWoord, 4800, 840, 1320, WoordHoogte);
     lblWoord->hide();
 
-    auto* explosie = new QLabel(this);
+    auto* explosie = new BeeldElement(this);
     explosie->setObjectName(QStringLiteral("imgAnimGif"));
     explosie->setAccessibleName(QStringLiteral("explosie"));
     ZetPlaats(explosie, 4560, 5040, 615, 1050);
-    imgAnimGif = {explosie};
+    imgAnimGif.ZetEerste(explosie);
 }
 
 void frmValtekst::MaakLinkerPaneel()
@@ -512,10 +513,7 @@ void frmValtekst::tmrWoord_Timer()
     txtAntwoord->setEnabled(false);
     ToonEnSchakel(cmdControleer, false);
 
-    // Until the explosion shows itself here, the word that hit the ground is
-    // judged too late at once.
-    TeLaat();
-    ReeksEinde();
+    LaadAnimGif(txtAnimGif->text(), imgAnimGif);
 }
 
 void frmValtekst::cmdControleer_Click()
@@ -663,6 +661,7 @@ void frmValtekst::closeEvent(QCloseEvent* gebeurtenis)
     tmrWoord->stop();
     tmrTitel->stop();
     tmrAnimGif->stop();
+    ++animGifLading;
     Bezig = false;
     QWidget::closeEvent(gebeurtenis);
 }

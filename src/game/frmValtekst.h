@@ -3,6 +3,7 @@
 #include "common/Berichten.h"
 #include "common/EenScherm.h"
 #include "common/Scherm.h"
+#include "game/BeeldReeks.h"
 #include "game/Woordenlijst.h"
 #include "scores/TopTien.h"
 
@@ -13,6 +14,7 @@
 
 #include <array>
 
+struct AnimGifDelen;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -40,7 +42,8 @@ public:
     KlikBeeld* img1 = nullptr;
     QLabel* lblVraag1 = nullptr;
     QLabel* lblWoord = nullptr;
-    QVector<QLabel*> imgAnimGif;
+    // The explosion: element k shows frame k + 1.
+    BeeldReeks imgAnimGif;
 
     // The left panel.
     QLineEdit* txtAntwoord = nullptr;
@@ -105,6 +108,9 @@ public:
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
     Knop GekozenKnop = Knop::OK;
+    // The explosion's frame shown last, and its last frame.
+    int HuidigBeeld = 0;
+    int LaatsteBeeld = 0;
 
     Woordenlijst Woorden7;
     Woordenlijst Woorden8;
@@ -116,6 +122,11 @@ public:
 
     // The list of a letters level, 1 to 4.
     Woordenlijst& WoordenVanNiveau(int niveau);
+
+    // Cuts the animation at `pad` (relative to the working folder, with
+    // backslashes as folder separators) into its frames, one element of
+    // `beelden` each, and starts the frame player.
+    void LaadAnimGif(const QString& pad, BeeldReeks& beelden);
 
 public slots:
     // The reset.
@@ -131,6 +142,7 @@ public slots:
     void tmrWoord_Timer();
     void cmdControleer_Click();
     void ControleerAntwoord();
+    void tmrAnimGif_Timer();
     void TeLaat();
     void ReeksEinde();
     void cmdVolgende_Click();
@@ -169,6 +181,18 @@ private:
     QString WoordMelding() const;
     // Shows the right or wrong mark.
     void ToonControle(const QLabel* merk);
+    // Builds frame k of a split animation into its element; false when the
+    // frame cannot be read.
+    bool BouwAnimGifBeeld(const QByteArray& gif, const AnimGifDelen& delen, qsizetype k,
+                          BeeldReeks& beelden, qint64& budget);
+    // An animation that cannot be shown still ends the exercise, as the
+    // explosion's end would, so the child is never left without a button.
+    void AnimGifMislukt(BeeldReeks& beelden);
+    void VerbergAnimGif(BeeldReeks& beelden);
+
+    // Counts the explosions loaded, so a load that lets events run can tell
+    // when a newer one or the screen's close has taken over.
+    quint64 animGifLading = 0;
 
     bool formIngedrukt = false;
     // Set by the close question once it has been answered.

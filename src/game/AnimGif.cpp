@@ -1,0 +1,95 @@
+#include "AnimGif.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace {
+
+// Little-endian 16-bit field at a 1-based byte position of a frame part.
+int Veld16(QByteArrayView deel, qsizetype positie)
+{
+    return static_cast<quint8>(deel[positie - 1]) + 256 * static_cast<quint8>(deel[positie]);
+}
+
+AnimGifBeeld Beeld(QByteArrayView gif, qsizetype begin, qsizetype lengte)
+{
+    AnimGifBeeld beeld;
+    beeld.begin = begin;
+    beeld.lengte = lengte;
+    const QByteArrayView deel = gif.sliced(begin, lengte);
+    if (lengte >= 5)
+        beeld.vertraging = Veld16(deel, 4);
+    if (lengte >= 12)
+        beeld.verschuiving = QPoint(Veld16(deel, 9), Veld16(deel, 11));
+    if (lengte >= 16)
+        beeld.rechthoek = QRect(Veld16(deel, 9), Veld16(deel, 11), Veld16(deel, 13), Veld16(deel, 15));
+    return beeld;
+}
+
+} // namespace
+
+AnimGifDelen SplitsAnimGif(QByteArrayView gif)
+{
+    // The arithmetic keeps the 1-based positions of the rule it follows, so
+    // each line can be held against it: p and q are positions of a marker's
+    // 00 byte, 0 for none; s is the position just after the last marker's F9.
+    const qsizetype L = gif.size();
+    AnimGifDelen delen;
+    const qsizetype p1 = gif.indexOf(AnimGifMarker) + 1;
+    delen.kopLengte = std::min(p1 + 1, L);
+    qsizetype s = p1 + 3;
+    for (;;) {
+        const qsizetype q = gif.indexOf(AnimGifMarker, s - 1) + 1;
+        const qsizetype e = q + 3;
+        if (e == 3)
+            break;
+        delen.beelden.append(Beeld(gif, s - 2, e - s));
+        s = e;
+    }
+    // The last frame stops two bytes short of the end: in a GIF those are the
+    // last block terminator and the trailer, which no frame needs.
+    if (s < L)
+        delen.beelden.append(Beeld(gif, s - 2, L - s));
+    return delen;
+}
+
+QByteArray AnimGifBeeldBestand(QByteArrayView gif, const AnimGifDelen& delen, qsizetype k)
+{
+    const AnimGifBeeld& beeld = delen.beelden.at(k);
+    QByteArray bestand;
+    bestand.reserve(delen.kopLengte + beeld.lengte);
+    bestand.append(gif.first(delen.kopLengte));
+    bestand.append(gif.sliced(beeld.begin, beeld.lengte));
+    return bestand;
+}
+
+QImage DecodeerAnimGifBeeld(const QByteArray& bestand, const AnimGifBeeld& beeld, bool alleenBeeld,
+                            qint64& budget)
+{
+    constexpr qint64 MB = 1024 * 1024;
+    // The reader's own limit is checked before it allocates, so a frame that
+    // claims a giant screen costs nothing. A limit of 0 would mean none.
+    const qint64 limiet = budget / MB;
+    if (limiet < 1)
+        return {};
+    QByteArray kopie = bestand;
+    QBuffer buffer(&kopie);
+    buffer.open(QIODevice::ReadOnly);
+    // Only the GIF decoder: whatever else the bytes may look like, no other
+    // picture format gets to read them.
+    QImageReader lezer(&buffer, QByteArrayLiteral("gif"));
+    lezer.setAutoDetectImageFormat(false);
+    lezer.setAllocationLimit(static_cast<int>(std::min<qint64>(limiet, 1024)));
+    QImage plaatje = lezer.read();
+    if (plaatje.isNull())
+        return {};
+    budget -= plaatje.sizeInBytes();
+    // An image rectangle wholly off the screen keeps the screen: copy() would
+    // take an empty rectangle for the whole picture anyway.
+    if (alleenBeeld && beeld.rechthoek) {
+        const QRect eigen = *beeld.rechthoek & plaatje.rect();
+        if (!eigen.isEmpty())
+            plaatje = plaatje.copy(eigen);
+    }
+    return plaatje;
+}

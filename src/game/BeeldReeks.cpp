@@ -1,0 +1,73 @@
+#include "BeeldReeks.h"
+
+#include <QPixmap>
+
+BeeldElement::BeeldElement(QWidget* ouder)
+    : QLabel(ouder)
+{
+}
+
+void BeeldElement::ZetPlaatje(const QPixmap& plaatje)
+{
+    setPixmap(plaatje);
+    resize(plaatje.size());
+}
+
+void BeeldReeks::ZetEerste(BeeldElement* element0)
+{
+    elementen = {element0};
+}
+
+BeeldElement* BeeldReeks::Laad(int index)
+{
+    Q_ASSERT(index == Aantal() || (index < Aantal() && !elementen.at(index)));
+    BeeldElement* eerste = elementen.first();
+    auto* element = new BeeldElement(eerste->parentWidget());
+    element->setObjectName(eerste->objectName());
+    element->setAccessibleName(eerste->accessibleName());
+    element->setGeometry(eerste->geometry());
+    element->hide();
+    if (index == Aantal())
+        elementen.append(element);
+    else
+        elementen[index] = element;
+    // Into the array's own layer, just above element 0, rather than above
+    // every control of the screen as a new widget would be.
+    element->stackUnder(eerste);
+    eerste->stackUnder(element);
+    return element;
+}
+
+void BeeldReeks::Ontlaad(int index)
+{
+    if (index <= 0 || index >= Aantal() || !elementen.at(index))
+        return;
+    delete elementen.at(index);
+    elementen[index] = nullptr;
+    while (elementen.size() > 1 && !elementen.last())
+        elementen.removeLast();
+}
+
+void BeeldReeks::BrengNaarVoren(int index)
+{
+    // In front of the topmost other element, which is still behind every
+    // control that lay above the array.
+    QWidget* ouder = elementen.first()->parentWidget();
+    const QObjectList kinderen = ouder->children();
+    BeeldElement* element = elementen.at(index);
+    BeeldElement* bovenste = nullptr;
+    qsizetype hoogste = -1;
+    for (BeeldElement* ander : elementen) {
+        if (!ander || ander == element)
+            continue;
+        const qsizetype laag = kinderen.indexOf(ander);
+        if (laag > hoogste) {
+            hoogste = laag;
+            bovenste = ander;
+        }
+    }
+    if (!bovenste)
+        return;
+    element->stackUnder(bovenste);
+    bovenste->stackUnder(element);
+}
