@@ -13,6 +13,7 @@ PAKKETTEN=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation2 fonts-dejavu-core
   wdutch
+  libgif-dev imagemagick
 )
 
 ontbrekende_pakketten() {

@@ -16,6 +16,7 @@ void BeeldElement::ZetPlaatje(const QPixmap& plaatje)
 void BeeldReeks::ZetEerste(BeeldElement* element0)
 {
     elementen = {element0};
+    element0->reeks = this;
 }
 
 BeeldElement* BeeldReeks::Laad(int index)
@@ -23,6 +24,7 @@ BeeldElement* BeeldReeks::Laad(int index)
     Q_ASSERT(index == Aantal() || (index < Aantal() && !elementen.at(index)));
     BeeldElement* eerste = elementen.first();
     auto* element = new BeeldElement(eerste->parentWidget());
+    element->reeks = this;
     element->setObjectName(eerste->objectName());
     element->setAccessibleName(eerste->accessibleName());
     element->setGeometry(eerste->geometry());
@@ -51,23 +53,16 @@ void BeeldReeks::Ontlaad(int index)
 void BeeldReeks::BrengNaarVoren(int index)
 {
     // In front of the topmost other element, which is still behind every
-    // control that lay above the array.
-    QWidget* ouder = elementen.first()->parentWidget();
-    const QObjectList kinderen = ouder->children();
+    // control that lay above the array. Those few controls are all the
+    // search passes, however many elements there are.
     BeeldElement* element = elementen.at(index);
-    BeeldElement* bovenste = nullptr;
-    qsizetype hoogste = -1;
-    for (BeeldElement* ander : elementen) {
-        if (!ander || ander == element)
+    const QObjectList& kinderen = element->parentWidget()->children();
+    for (qsizetype i = kinderen.size() - 1; i >= 0; --i) {
+        auto* ander = qobject_cast<BeeldElement*>(kinderen.at(i));
+        if (!ander || ander == element || ander->reeks != this)
             continue;
-        const qsizetype laag = kinderen.indexOf(ander);
-        if (laag > hoogste) {
-            hoogste = laag;
-            bovenste = ander;
-        }
-    }
-    if (!bovenste)
+        element->stackUnder(ander);
+        ander->stackUnder(element);
         return;
-    element->stackUnder(bovenste);
-    bovenste->stackUnder(element);
+    }
 }

@@ -6,6 +6,8 @@
 
 // One picture of a control array: it takes the size of the picture it shows,
 // and carries a `Tag` text for whoever fills it.
+class BeeldReeks;
+
 class BeeldElement : public QLabel
 {
     Q_OBJECT
@@ -16,6 +18,12 @@ public:
 
     // Shows `plaatje` at its own size; the element's top-left stays put.
     void ZetPlaatje(const QPixmap& plaatje);
+
+private:
+    friend class BeeldReeks;
+    // The array the element belongs to, so the array finds its own among
+    // the screen's controls without searching itself.
+    const BeeldReeks* reeks = nullptr;
 };
 
 // A control array of pictures: element 0 exists from the start, further

@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
+#include "game/AnimGif.h"
 #include "game/frmValtekst.h"
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -26,6 +28,12 @@ const QString Fouttekst = QStringLiteral(
 
 const QList<int> KolomLeft = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 3840};
 
+const QString Explosiebestand = QStringLiteral("Beeld/explosie4.gif");
+
+// A screen of 40 x 70 in red, then a green and a blue patch at their offsets.
+const QList<GifPlaatje> Explosieplaatjes = {
+    {5, 0, 0, 40, 70, 0}, {7, 4, 10, 20, 30, 1}, {9, 10, 20, 12, 12, 2}};
+
 } // namespace
 
 class TestFrmValtekst : public QObject
@@ -36,6 +44,7 @@ private slots:
     {
         map.emplace();
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
+        QVERIFY(SchrijfBestand(map->filePath(Explosiebestand), AnimGifBestand(40, 70, Explosieplaatjes)));
         berichten = std::make_unique<GescripteBerichten>();
         scherm = std::make_unique<frmValtekst>();
         scherm->show();
@@ -123,6 +132,8 @@ private slots:
         QVERIFY(Vallend());
         QCOMPARE(berichten->berichten.size(), 2);
         scherm->tmrWoord_Timer();
+        QCOMPARE(berichten->berichten.size(), 2);
+        Explodeer();
         QCOMPARE(berichten->berichten.size(), 3);
         QCOMPARE(berichten->berichten.last().tekst, Fouttekst);
         QCOMPARE(berichten->berichten.last().titel, QStringLiteral("OEPS !"));
@@ -359,6 +370,232 @@ private slots:
         QVERIFY(berichten->berichten.size() == 1);
     }
 
+    // The ground brings the explosion: one element per frame at its offset,
+    // frames piling up tick by tick, and at the last frame the too-late
+    // message. No file is written on the way, so the child's own tmp.gif in
+    // the game's folder stays as it was.
+    void explosieStapeltDeBeeldenEnEindigtTeLaat()
+    {
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("tmp.gif")), "van het kind"));
+        const QStringList bestanden = QDir(map->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        LaatVallen(QStringLiteral("app"));
+        QVERIFY(Exploderend());
+        QCOMPARE(scherm->txtAntwoord->text(), QStringLiteral("app"));
+        QVERIFY(berichten->berichten.isEmpty());
+
+        const BeeldReeks& beelden = scherm->imgAnimGif;
+        QCOMPARE(beelden.Aantal(), 3);
+        QCOMPARE(beelden[0]->size(), QSize(40, 70));
+        QCOMPARE(beelden[0]->pixmap().toImage().pixelColor(39, 69), QColor(Qt::red));
+        QCOMPARE(beelden[1]->pos(), beelden[0]->pos() + QPoint(4, 10));
+        QCOMPARE(beelden[1]->size(), QSize(20, 30));
+        QCOMPARE(beelden[1]->pixmap().toImage().pixelColor(0, 0), QColor(Qt::green));
+        QCOMPARE(beelden[2]->pos(), beelden[0]->pos() + QPoint(10, 20));
+        QCOMPARE(beelden[2]->size(), QSize(12, 12));
+        QCOMPARE(beelden[0]->Tag, QStringLiteral("50"));
+        QCOMPARE(beelden[1]->Tag, QStringLiteral("70"));
+        QCOMPARE(beelden[2]->Tag, QStringLiteral("90"));
+        // Each frame in front of the one before, all beneath the screen's boxes.
+        const QObjectList lagen = scherm->children();
+        QVERIFY(lagen.indexOf(scherm->lblWoord) < lagen.indexOf(beelden[0]));
+        QVERIFY(lagen.indexOf(beelden[0]) < lagen.indexOf(beelden[1]));
+        QVERIFY(lagen.indexOf(beelden[1]) < lagen.indexOf(beelden[2]));
+        QVERIFY(lagen.indexOf(beelden[2]) < lagen.indexOf(scherm->fraInstellen1));
+
+        // Frame 1 shows at once at the first explosion of a run.
+        QCOMPARE(ZichtbareBeelden(), QList<BeeldElement*>{beelden[0]});
+        QVERIFY(scherm->tmrAnimGif->isActive());
+        QVERIFY(scherm->tmrAnimGif->timerType() == Qt::PreciseTimer);
+        QCOMPARE(scherm->tmrAnimGif->interval(), 50);
+
+        scherm->tmrAnimGif_Timer();
+        QCOMPARE(ZichtbareBeelden(), (QList<BeeldElement*>{beelden[0], beelden[1]}));
+        QCOMPARE(scherm->tmrAnimGif->interval(), 70);
+        QVERIFY(berichten->berichten.isEmpty());
+
+        scherm->tmrAnimGif_Timer();
+        QVERIFY(!scherm->tmrAnimGif->isActive());
+        QVERIFY(ZichtbareBeelden().isEmpty());
+        QCOMPARE(berichten->berichten.size(), 1);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("OEPS !"));
+        QCOMPARE(berichten->berichten.last().tekst, Fouttekst);
+        QVERIFY(Wachtend());
+        QCOMPARE(scherm->imgControle->accessibleName(), QStringLiteral("fout"));
+
+        QCOMPARE(QDir(map->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), bestanden);
+        QFile kind(map->filePath(QStringLiteral("tmp.gif")));
+        QVERIFY(kind.open(QIODevice::ReadOnly));
+        QCOMPARE(kind.readAll(), QByteArray("van het kind"));
+    }
+
+    // Element 0 never shows again once hidden, so from the second explosion
+    // on frame 2 comes first; a reset meanwhile leaves the explosion running.
+    void tweedeExplosieBegintBijBeeldTwee()
+    {
+        LaatVallen();
+        Explodeer();
+        LaatVallen();
+        BeeldReeks& beelden = scherm->imgAnimGif;
+        QCOMPARE(beelden.Aantal(), 3);
+        QVERIFY(ZichtbareBeelden().isEmpty());
+        QVERIFY(!beelden[0]->pixmap().isNull());
+
+        scherm->Form_Load();
+        QVERIFY(scherm->tmrAnimGif->isActive());
+        QCOMPARE(beelden.Aantal(), 3);
+        scherm->tmrAnimGif_Timer();
+        QCOMPARE(ZichtbareBeelden(), QList<BeeldElement*>{beelden[1]});
+    }
+
+    // A file with one image: its first tick is also its last.
+    void enkelBeeldEindigtBijDeEersteTik()
+    {
+        QVERIFY(SchrijfBestand(map->filePath(Explosiebestand),
+                               AnimGifBestand(10, 10, {{30, 0, 0, 10, 10, 2}})));
+        LaatVallen();
+        QCOMPARE(scherm->imgAnimGif.Aantal(), 1);
+        QCOMPARE(scherm->tmrAnimGif->interval(), 300);
+        scherm->tmrAnimGif_Timer();
+        QVERIFY(!scherm->tmrAnimGif->isActive());
+        QVERIFY(ZichtbareBeelden().isEmpty());
+        QCOMPARE(berichten->berichten.size(), 1);
+        QVERIFY(Wachtend());
+    }
+
+    // The first wait must fit 16 bits, else the interval stays; a delay of 0
+    // becomes 100 ms, so the player never stands still.
+    void wachttijdenVanDeBeelden_data()
+    {
+        QTest::addColumn<int>("eerste");
+        QTest::addColumn<int>("tweede");
+        QTest::addColumn<int>("eersteInterval");
+        QTest::addColumn<int>("tweedeInterval");
+        QTest::newRow("gewoon") << 25 << 40 << 250 << 400;
+        QTest::newRow("nul") << 0 << 0 << 100 << 100;
+        QTest::newRow("boven 16 bits") << 3277 << 40 << 1000 << 400;
+        QTest::newRow("grootste") << 65535 << 65535 << 1000 << 655350;
+    }
+    void wachttijdenVanDeBeelden()
+    {
+        QFETCH(int, eerste);
+        QFETCH(int, tweede);
+        QFETCH(int, eersteInterval);
+        QFETCH(int, tweedeInterval);
+        QVERIFY(SchrijfBestand(map->filePath(Explosiebestand),
+                               AnimGifBestand(4, 4, {{eerste, 0, 0, 4, 4, 0}, {tweede, 0, 0, 2, 2, 1},
+                                                     {5, 0, 0, 1, 1, 2}})));
+        LaatVallen();
+        QVERIFY(scherm->tmrAnimGif->isActive());
+        QCOMPARE(scherm->tmrAnimGif->interval(), eersteInterval);
+        scherm->tmrAnimGif_Timer();
+        QCOMPARE(scherm->tmrAnimGif->interval(), tweedeInterval);
+    }
+
+    // Whatever lies at the path, the child gets the too-late message and
+    // "Volgende"; a file that cannot be shown says so first.
+    void onbruikbareAnimatieLaatHetSpelDoorgaan_data()
+    {
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<bool>("foutmelding");
+        const QByteArray goed = AnimGifBestand(40, 70, Explosieplaatjes);
+        QByteArray reus = AnimGifBestand(8, 6, {{10, 0, 0, 60000, 60000, 1}});
+        reus[6] = reus[8] = '\x60';
+        reus[7] = reus[9] = '\xEA';
+        QByteArray ruis;
+        for (int i = 0; i < 5000; ++i)
+            ruis += static_cast<char>(i * 37 % 251);
+        QVERIFY(!ruis.contains(AnimGifMarker));
+        const QString pad = QStringLiteral("Beeld\\explosie4.gif");
+        QTest::newRow("leeg pad") << QString() << QByteArray() << true;
+        QTest::newRow("ontbrekend bestand") << pad << QByteArray() << true;
+        QTest::newRow("map in plaats van bestand") << pad << QByteArray("map") << true;
+        QTest::newRow("afgebroken in de kop") << pad << goed.left(7) << true;
+        QTest::newRow("afgebroken in een stuurblok")
+            << pad << goed.left(goed.indexOf(AnimGifMarker, 30) + 6) << true;
+        QTest::newRow("ruis") << pad << ruis << true;
+        QTest::newRow("reuzenbeeld") << pad << reus << true;
+        // Cut by the rule, these give no frame at all: an explosion of nothing.
+        QTest::newRow("leeg bestand") << pad << QByteArray("") << false;
+        QTest::newRow("een byte") << pad << QByteArray("G") << false;
+        QTest::newRow("alleen een marker") << pad << QByteArray("\x00\x21\xF9", 3) << false;
+    }
+    void onbruikbareAnimatieLaatHetSpelDoorgaan()
+    {
+        QFETCH(QString, pad);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, foutmelding);
+        QVERIFY(QFile::remove(map->filePath(Explosiebestand)));
+        if (inhoud == "map")
+            QVERIFY(QDir(map->path()).mkpath(Explosiebestand));
+        else if (!inhoud.isNull())
+            QVERIFY(SchrijfBestand(map->filePath(Explosiebestand), inhoud));
+        scherm->txtAnimGif->setText(pad);
+
+        LaatVallen(QStringLiteral("appel"));
+        Explodeer();
+        QList<QString> titels;
+        for (const auto& bericht : berichten->berichten)
+            titels << bericht.titel;
+        if (foutmelding) {
+            QCOMPARE(titels, (QList<QString>{QStringLiteral("Fout !"), QStringLiteral("OEPS !")}));
+            QCOMPARE(berichten->berichten.first().tekst, QStringLiteral("Bestand niet gevonden."));
+            QCOMPARE(berichten->berichten.first().pictogram, Pictogram::Uitroep);
+        } else {
+            QCOMPARE(titels, QList<QString>{QStringLiteral("OEPS !")});
+        }
+        QCOMPARE(berichten->berichten.last().tekst, Fouttekst);
+        QVERIFY(Wachtend());
+        QVERIFY(ZichtbareBeelden().isEmpty());
+        QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+        QVERIFY(Vallend());
+    }
+
+    // Ten thousand frames load without running out of anything and play to
+    // their end.
+    void tienduizendBeeldenSpelenUit()
+    {
+        QList<GifPlaatje> plaatjes(10000, GifPlaatje{1, 0, 0, 1, 1, 2});
+        QVERIFY(SchrijfBestand(map->filePath(Explosiebestand), AnimGifBestand(2, 2, plaatjes)));
+        LaatVallen();
+        QCOMPARE(scherm->imgAnimGif.Aantal(), 10000);
+        for (int tik = 0; tik < 10000 && scherm->tmrAnimGif->isActive(); ++tik)
+            scherm->tmrAnimGif_Timer();
+        QVERIFY(!scherm->tmrAnimGif->isActive());
+        QCOMPARE(berichten->berichten.size(), 1);
+        QVERIFY(Wachtend());
+    }
+
+    // An animation made by another program than ours plays as well: here one
+    // that ImageMagick wrote and optimised, its later frames only the part
+    // that changes.
+    void gifVanImageMagickSpeelt()
+    {
+        QProcess convert;
+        convert.setWorkingDirectory(map->path());
+        convert.start(QStringLiteral("convert"),
+                      {"-delay", "8", "-size", "30x20", "xc:yellow", "(", "-clone", "0", "-fill", "red",
+                       "-draw", "rectangle 10,5 19,14", ")", "(", "-clone", "1", "-fill", "blue",
+                       "-draw", "rectangle 0,0 3,3", ")", "-layers", "Optimize", "-loop", "0",
+                       Explosiebestand});
+        QVERIFY2(convert.waitForFinished(60000) && convert.exitCode() == 0,
+                 "ImageMagick's convert, installed by the scripts, must run");
+        LaatVallen();
+        const BeeldReeks& beelden = scherm->imgAnimGif;
+        QCOMPARE(beelden.Aantal(), 3);
+        QCOMPARE(beelden[0]->size(), QSize(30, 20));
+        QCOMPARE(beelden[0]->pixmap().toImage().pixelColor(0, 0), QColor(Qt::yellow));
+        QCOMPARE(beelden[1]->pos(), beelden[0]->pos() + QPoint(10, 5));
+        QCOMPARE(beelden[1]->size(), QSize(10, 10));
+        QCOMPARE(beelden[1]->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(beelden[2]->pos(), beelden[0]->pos());
+        QCOMPARE(beelden[2]->pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(beelden[0]->Tag, QStringLiteral("80"));
+        Explodeer();
+        QCOMPARE(berichten->berichten.size(), 1);
+        QVERIFY(Wachtend());
+    }
+
     void skylineWordtGeladenOfBlijftLeeg()
     {
         QVERIFY(scherm->img1->pixmap().isNull());
@@ -375,6 +612,43 @@ private slots:
     }
 
 private:
+    // Starts an exercise and lets its word fall to the ground, with `getikt`
+    // typed and never judged.
+    void LaatVallen(const QString& getikt = QString())
+    {
+        if (scherm->cmdStarten->isVisible())
+            QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        else
+            QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+        QTest::keyClicks(scherm->txtAntwoord, getikt);
+        while (scherm->tmrWoord->isActive())
+            scherm->tmrWoord_Timer();
+    }
+    // Ticks the frame player until the explosion has ended.
+    void Explodeer()
+    {
+        for (int tik = 0; tik < 100 && scherm->tmrAnimGif->isActive(); ++tik)
+            scherm->tmrAnimGif_Timer();
+        QVERIFY(!scherm->tmrAnimGif->isActive());
+    }
+    // The elements a child sees: shown, and with a picture.
+    QList<BeeldElement*> ZichtbareBeelden() const
+    {
+        QList<BeeldElement*> zichtbaar;
+        for (int i = 0; i < scherm->imgAnimGif.Aantal(); ++i)
+            if (scherm->imgAnimGif[i]->isVisible() && !scherm->imgAnimGif[i]->pixmap().isNull())
+                zichtbaar << scherm->imgAnimGif[i];
+        return zichtbaar;
+    }
+    bool Exploderend() const
+    {
+        return !Bezig && !scherm->tmrWoord->isActive() && !scherm->lblWoord->isVisible()
+               && scherm->txtAntwoord->isVisible() && !scherm->txtAntwoord->isEnabled()
+               && !scherm->cmdStarten->isVisible() && !scherm->cmdControleer->isVisible()
+               && !scherm->cmdControleer->isEnabled() && !scherm->cmdVolgende->isVisible()
+               && !scherm->imgControle->isVisible();
+    }
+
     void KiesInstellingen(const QStringList& keuzes)
     {
         QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);

@@ -71,6 +71,14 @@ int Uitbarstingen(const QList<qint16>& samples, qsizetype vanaf)
     return uitbarstingen;
 }
 
+// True once the device has written a tenth of a second of silence after
+// whatever played before.
+bool Stil()
+{
+    const QList<qint16> samples = Geschreven();
+    return samples.size() >= 4410 && StilVanaf(samples, samples.size() - 4410);
+}
+
 } // namespace
 
 class TestAudio : public QObject
@@ -88,8 +96,6 @@ private slots:
     void init()
     {
         map.emplace();
-        vorigeMap = QDir::currentPath();
-        QDir::setCurrent(map->path());
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Geluid/goed.wav")), WavBeeld(goed)));
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Geluid/fout.wav")), WavBeeld(fout)));
@@ -100,7 +106,6 @@ private slots:
         delete frmValtekst::Geladen();
         delete frmMuziek::Geladen();
         berichten.reset();
-        QDir::setCurrent(vorigeMap);
         map.reset();
         Bezig = false;
     }
@@ -140,6 +145,52 @@ private slots:
         QVERIFY(gevonden >= 0);
         QVERIFY(std::search(samples.begin() + voor, samples.end(), stereo.begin(), stereo.end())
                 != samples.end());
+    }
+
+    // The explosion's last frame brings its bang, which has sounded whole by
+    // the time the too-late message opens; with sounds off it stays silent.
+    void explosieKlinktBijHetLaatsteBeeld_data()
+    {
+        QTest::addColumn<bool>("geluidAan");
+        QTest::newRow("geluid aan") << true;
+        QTest::newRow("geluid uit") << false;
+    }
+    void explosieKlinktBijHetLaatsteBeeld()
+    {
+        QFETCH(bool, geluidAan);
+        // The previous sound's last blocks may still be on their way.
+        QTRY_VERIFY(Stil());
+        const QList<qint16> knal = Sinus(4000, 110, 15000);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Geluid/explosie.wav")), WavBeeld(knal)));
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Beeld/explosie4.gif")),
+                               AnimGifBestand(4, 4, {{5, 0, 0, 4, 4, 0}, {5, 1, 1, 2, 2, 1}})));
+        frmValtekst& scherm = frmValtekst::Laad();
+        scherm.chkGeluid->setChecked(geluidAan);
+        scherm.cmdStarten_Click();
+        while (scherm.tmrWoord->isActive())
+            scherm.tmrWoord_Timer();
+        QVERIFY(scherm.tmrAnimGif->isActive());
+        const qsizetype voor = Geschreven().size();
+        QList<qint16> bijBericht;
+        bool beeldenWeg = false;
+        berichten->terwijlOpen = [&] {
+            bijBericht = Geschreven();
+            beeldenWeg = scherm.imgAnimGif[0]->isHidden() && scherm.imgAnimGif[1]->isHidden();
+        };
+        scherm.tmrAnimGif_Timer();
+        QCOMPARE(berichten->berichten.size(), 1);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("OEPS !"));
+        QVERIFY(beeldenWeg);
+        if (!geluidAan) {
+            QTest::qWait(100);
+            QVERIFY(StilVanaf(Geschreven(), voor));
+            return;
+        }
+        QList<qint16> stereo;
+        for (qint16 s : knal.mid(3000, 400))
+            stereo << s << s;
+        QVERIFY(std::search(bijBericht.begin() + voor, bijBericht.end(), stereo.begin(), stereo.end())
+                != bijBericht.end());
     }
 
     // Not a WAV at all: nothing sounds and the game goes on.
@@ -259,7 +310,6 @@ private:
     const QList<qint16> goed = Sinus(4000, 660, 12000);
     const QList<qint16> fout = Sinus(4000, 220, 9000);
     std::optional<SpeelMap> map;
-    QString vorigeMap;
     std::unique_ptr<GescripteBerichten> berichten;
 };
 

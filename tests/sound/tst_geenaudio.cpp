@@ -22,7 +22,6 @@ private slots:
     void zonderApparaatLooptHetSpelStil()
     {
         SpeelMap map;
-        QDir::setCurrent(map.path());
         QVERIFY(SchrijfBestand(map.filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         // Ten seconds of sound: were it waited for, the test would time out.
         QVERIFY(SchrijfBestand(map.filePath(QStringLiteral("Geluid/goed.wav")),

@@ -16,11 +16,36 @@ QList<qint16> Sinus(int aantal, double hertz, int hoogte);
 // A one-note MIDI file: a piano C4 for a quarter second, then a second of rest.
 QByteArray KorteMidi();
 
+// One image of an animated GIF fixture: a rectangle of one colour of the
+// fixture palette (0 red, 1 green, 2 blue, 3 black), behind a graphic
+// control extension with its delay in hundredths of a second.
+struct GifPlaatje
+{
+    int vertraging = 10;
+    int left = 0;
+    int top = 0;
+    int breedte = 1;
+    int hoogte = 1;
+    int kleur = 0;
+};
+
+// An animated GIF89a, byte for byte, of the form the game splits well: every
+// image directly behind a four-byte graphic control extension, each of which
+// follows a 00 byte (for the first, the black palette entry's last byte).
+// It is the head, then one piece per image, then the trailer 3B.
+QByteArray AnimGifBestand(int breedte, int hoogte, const QList<GifPlaatje>& plaatjes);
+// The head: signature, screen of breedte × hoogte pixels, the palette.
+QByteArray GifKop(int breedte, int hoogte);
+// One image's piece: its graphic control extension, image descriptor and
+// data, the data's block terminator 00 last.
+QByteArray GifStuk(const GifPlaatje& plaatje);
+
 // Writes bytes to a file, making its folder; false when it cannot.
 bool SchrijfBestand(const QString& pad, const QByteArray& inhoud);
 
-// A temporary folder the game takes for its own folder while it lives, so a
-// test lays its Data, Beeld and Geluid there byte for byte.
+// A temporary folder the game takes for its own folder and its working
+// folder while it lives, as when the game is started from its own folder, so
+// a test lays its Data, Beeld and Geluid there byte for byte.
 class SpeelMap
 {
 public:
@@ -34,4 +59,5 @@ public:
 
 private:
     QTemporaryDir map;
+    QString vorigeWerkmap;
 };

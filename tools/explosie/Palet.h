@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRgb>
+
+#include <cstdint>
+#include <vector>
+
+namespace Explosie {
+
+// One palette for all frames. Entry 0 is the transparent one; the others are
+// the colours the frames need, at most 255 of them.
+struct Palet
+{
+    std::vector<QRgb> kleuren;
+};
+
+// A frame in palette indices, cut to the pixels it covers.
+struct Indexbeeld
+{
+    QRect rechthoek; // on the animation's screen
+    std::vector<std::uint8_t> indices; // row by row, rechthoek.width() per row
+};
+
+// Median cut over the opaque pixels of all frames: a flat cartoon has few
+// colours that cover many pixels, and those come out (nearly) exact.
+// `volgorde` only turns the order of the entries, which changes every byte of
+// the coded pictures without changing how they look.
+Palet MaakPalet(const std::vector<QImage>& beelden, int volgorde);
+
+// Every pixel to the nearest palette colour in RGB; alpha below 128 becomes
+// transparent, as a GIF knows no half measures. The frame is cut to its
+// opaque pixels; an empty frame keeps one transparent pixel.
+Indexbeeld NaarPalet(const QImage& beeld, const Palet& palet);
+
+} // namespace Explosie
