@@ -2,6 +2,7 @@
 // word list at every exercise, one step of the fall, the reset, and a whole
 // fall against the clock. It reports; it never fails on a time.
 
+#include "Fixtures.h"
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
 #include "game/Woordenlijst.h"
@@ -110,6 +111,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QDir(map.path()).mkpath(QStringLiteral("Data"));
     ZetToepassingsMap(map.path());
+    // The explosion is looked up in the working folder, as the game does.
+    QDir::setCurrent(map.path());
     SchrijfWoorden(map.filePath(QStringLiteral("Data/woord7.dat")), 2884);
     StilleBerichten berichten;
     ZetBerichten(&berichten);
@@ -154,10 +157,36 @@ int main(int argc, char* argv[])
     });
     std::printf("fall tick:                    median %8.2f us  (goal < 20 us)\n", tik);
 
-    // No Beeld folder here, so the reset decodes no picture; it does read
+    // No Beeld folder yet, so the reset decodes no picture; it does read
     // the three sounds.
     const double reset = MediaanMicroseconden(300, [&] { scherm.Form_Load(); });
     std::printf("reset without picture decode: median %8.1f us\n", reset);
+
+    // The explosion is loaded at the moment the word hits the ground: any
+    // time it takes is a stutter the child sees.
+    const QString gifBron = QCoreApplication::applicationDirPath() + QStringLiteral("/../Beeld/explosie4.gif");
+    const QString gifPad = QStringLiteral("Beeld\\explosie4.gif");
+    QDir(map.path()).mkpath(QStringLiteral("Beeld"));
+    auto laadExplosie = [&](const char* wat, int keer) {
+        const double ms = MediaanMicroseconden(keer, [&] {
+            scherm.LaadAnimGif(gifPad, scherm.imgAnimGif);
+            scherm.tmrAnimGif->stop();
+        }) / 1000.0;
+        std::printf("LaadAnimGif, %-17s median %8.2f ms  (%d frames; goal < 20 ms)\n", wat, ms,
+                    scherm.imgAnimGif.Aantal());
+    };
+    if (QFile::copy(gifBron, map.filePath(QStringLiteral("Beeld/explosie4.gif"))))
+        laadExplosie("our explosion:", 100);
+    else
+        std::printf("LaadAnimGif, our explosion:   (no Beeld/explosie4.gif beside the build)\n");
+    QFile::remove(map.filePath(QStringLiteral("Beeld/explosie4.gif")));
+    QList<GifPlaatje> zestig;
+    for (int i = 0; i < 60; ++i)
+        zestig.append({5, 0, 0, 200, 200, i % 4});
+    SchrijfBestand(map.filePath(QStringLiteral("Beeld/explosie4.gif")), AnimGifBestand(200, 200, zestig));
+    laadExplosie("60 of 200 x 200:", 20);
+    // The fall below must end in the ground's message at once.
+    QFile::remove(map.filePath(QStringLiteral("Beeld/explosie4.gif")));
 
     for (const bool snel : {false, true}) {
         scherm.chkSnelheid->setChecked(snel);
