@@ -79,8 +79,12 @@ QImage DecodeerAnimGifBeeld(const QByteArray& bestand, const AnimGifBeeld& beeld
     // picture format gets to read them.
     QImageReader lezer(&buffer, QByteArrayLiteral("gif"));
     lezer.setAutoDetectImageFormat(false);
-    lezer.setAllocationLimit(static_cast<int>(std::min<qint64>(limiet, 1024)));
+    // The limit is the whole program's, not this reader's: it goes back to
+    // what it was, or the game's own skylines would fail to load after it.
+    const int vorigeLimiet = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(static_cast<int>(std::min<qint64>(limiet, 1024)));
     QImage plaatje = lezer.read();
+    QImageReader::setAllocationLimit(vorigeLimiet);
     if (plaatje.isNull())
         return {};
     budget -= plaatje.sizeInBytes();

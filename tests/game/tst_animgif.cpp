@@ -4,6 +4,7 @@
 #include "Fixtures.h"
 #include "game/AnimGif.h"
 
+#include <QImageReader>
 #include <QtTest>
 
 namespace {
@@ -111,6 +112,7 @@ private slots:
     // allocated, and many frames together stop at the memory budget.
     void geheugenBlijftBinnenHetBudget()
     {
+        const int limietVooraf = QImageReader::allocationLimit();
         QByteArray reus = AnimGifBestand(8, 6, {{10, 0, 0, 60000, 60000, 1}});
         reus[6] = reus[8] = '\x60';
         reus[7] = reus[9] = '\xEA'; // a screen of 60000 x 60000
@@ -128,6 +130,9 @@ private slots:
         QVERIFY(!Decodeer(plaatje, een, 0, budget).isNull());
         QVERIFY(!Decodeer(plaatje, een, 0, budget).isNull());
         QVERIFY(Decodeer(plaatje, een, 0, budget).isNull());
+        // The reader's limit is the program's: the budget never outlives the
+        // frame, or the skylines would no longer load.
+        QCOMPARE(QImageReader::allocationLimit(), limietVooraf);
     }
 };
 
