@@ -7,6 +7,7 @@
 #include "common/Berichten.h"
 #include "game/Woordenlijst.h"
 #include "game/frmValtekst.h"
+#include "screens/frmHelp.h"
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
 
@@ -187,6 +188,27 @@ int main(int argc, char* argv[])
     laadExplosie("60 of 200 x 200:", 20);
     // The fall below must end in the ground's message at once.
     QFile::remove(map.filePath(QStringLiteral("Beeld/explosie4.gif")));
+
+    // A help tick redraws every line there is; a tenth of a second apart,
+    // it must leave the game its time.
+    auto helpTik = [&](const char* wat) {
+        frmHelp help;
+        help.show();
+        // Halfway through the text, so the picture is full of lines.
+        help.Verschuiving = -9 * help.AantalRegels;
+        const double ms = MediaanMicroseconden(300, [&] { help.tmrVeld_Timer(); }) / 1000.0;
+        std::printf("help tick, %-19s median %8.2f ms  (%d lines; goal < 5 ms)\n", wat, ms,
+                    static_cast<int>(help.AantalRegels));
+    };
+    const QString helpBron = QCoreApplication::applicationDirPath() + QStringLiteral("/../Data/Help.txt");
+    if (QFile::copy(helpBron, map.filePath(QStringLiteral("Data/Help.txt"))))
+        helpTik("our help text:");
+    QByteArray lang;
+    for (int i = 0; i < 3000; ++i)
+        lang += "Typ het woord en klik dan op Juist ? voor het de grond raakt.\r\n";
+    QFile::remove(map.filePath(QStringLiteral("Data/Help.txt")));
+    SchrijfBestand(map.filePath(QStringLiteral("Data/Help.txt")), lang);
+    helpTik("3000 lines:");
 
     for (const bool snel : {false, true}) {
         scherm.chkSnelheid->setChecked(snel);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the running game costs a child's machine: resident memory 10 s after
 # start with the start-up tune playing, and the share of one core while the
-# main screen idles and while a word falls. Runs the real program under Xvfb;
-# the sound goes to SDL's disk driver, so the synthesizer works as it would
-# for a sound card. Reports; never fails on a figure.
+# main screen idles, while a word falls and while the help text scrolls.
+# Runs the real program under Xvfb; the sound goes to SDL's disk driver, so
+# the synthesizer works as it would for a sound card. Reports; never fails on
+# a figure.
 set -euo pipefail
 BOUW="${1:-$(cd "$(dirname "$0")/.." && pwd)/build}"
 SCHERM=:77
@@ -32,4 +33,10 @@ echo "main screen idle, 20 s:         $(aandeel 20) % of a core  (budget < 0.85 
 DISPLAY=$SCHERM xdotool mousemove 112 128 click 1
 sleep 0.2
 echo "a word falling, 8 s:            $(aandeel 8) % of a core  (budget < 1.5 %)"
+sleep 4                        # the ground, the explosion and its bang
+DISPLAY=$SCHERM xdotool key Return    # the too-late message
+sleep 0.5
+DISPLAY=$SCHERM xdotool mousemove 189 525 click 1   # the help icon
+sleep 1
+echo "help screen scrolling, 10 s:    $(aandeel 10) % of a core  (closed, idle: see above)"
 echo "resident memory at the end:     $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$SPEL/status")"

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +104,26 @@ QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, 
                        "QRadioButton, QCheckBox { color: %3; background-color: %1; }")
             .arg(VbKleurCss(grondkleur), VbKleurCss(titelkleur), VbKleurCss(keuzekleur)));
     return frame;
+}
+
+OmbrekendeKnop::OmbrekendeKnop(const QString& tekst, QWidget* ouder)
+    : QPushButton(tekst, ouder)
+{
+}
+
+void OmbrekendeKnop::paintEvent(QPaintEvent*)
+{
+    QStylePainter schilder(this);
+    QStyleOptionButton optie;
+    initStyleOption(&optie);
+    const QString tekst = optie.text;
+    // The bevel without its caption, then the caption wrapped inside it.
+    optie.text.clear();
+    schilder.drawControl(QStyle::CE_PushButton, optie);
+    const QRect binnen = style()->subElementRect(QStyle::SE_PushButtonContents, &optie, this);
+    const int vlaggen = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    schilder.drawItemText(binnen.adjusted(2, 0, -2, 0), vlaggen, palette(), isEnabled(), tekst,
+                          QPalette::ButtonText);
 }
 
 KlikBeeld::KlikBeeld(QWidget* ouder)

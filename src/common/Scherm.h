@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPoint>
+#include <QPushButton>
 #include <QWidget>
 
 class QMouseEvent;
@@ -51,8 +52,6 @@ class QGroupBox;
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
                   quint32 kleur);
 
-class QPushButton;
-
 // A push button drawn in its back colour `kleur` (&H00BBGGRR&), with a raised
 // edge that sinks while it is pressed.
 QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
@@ -89,6 +88,19 @@ protected:
 
 private:
     bool ingedrukt = false;
+};
+
+// A push button whose caption breaks onto more lines when it is wider than
+// the button, as the screens were designed with; its text and access key
+// stay those of the caption as written.
+class OmbrekendeKnop : public QPushButton
+{
+    Q_OBJECT
+public:
+    OmbrekendeKnop(const QString& tekst, QWidget* ouder = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
 };
 
 // A straight line, drawn as a filled strip of its width.

@@ -4,6 +4,8 @@
 #include "game/Pictogrammen.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
+#include "screens/frmGebruik.h"
+#include "screens/frmHelp.h"
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
 
@@ -119,6 +121,8 @@ frmValtekst::frmValtekst(QWidget* ouder)
     connect(cmdControleer, &QPushButton::clicked, this, &frmValtekst::cmdControleer_Click);
     connect(cmdVolgende, &QPushButton::clicked, this, &frmValtekst::cmdVolgende_Click);
     connect(imgSluiten, &KlikBeeld::Click, this, &frmValtekst::imgSluiten_Click);
+    connect(imgHelp, &KlikBeeld::Click, this, &frmValtekst::imgHelp_Click);
+    connect(imgInfo, &KlikBeeld::Click, this, &frmValtekst::imgInfo_Click);
     connect(imgMuziek, &KlikBeeld::Click, this, &frmValtekst::imgMuziek_Click);
     connect(imgMuziek2, &KlikBeeld::Click, this, &frmValtekst::imgMuziek2_Click);
 
@@ -410,9 +414,29 @@ void frmValtekst::tmrTitel_Timer()
 
 void frmValtekst::Form_Click()
 {
-    // The help screen, once open, closes here first.
+    if (frmHelp* help = frmHelp::Geladen())
+        help->close();
     if (Bezig)
         tmrWoord->start();
+}
+
+void frmValtekst::imgHelp_Click()
+{
+    if (Bezig)
+        tmrWoord->stop();
+    // Open already: only to the front, its text going on where it was.
+    frmHelp& help = frmHelp::Laad();
+    help.show();
+    help.raise();
+    help.activateWindow();
+}
+
+void frmValtekst::imgInfo_Click()
+{
+    if (Bezig)
+        tmrWoord->stop();
+    frmGebruik::Laad().showMaximized();
+    hide();
 }
 
 void frmValtekst::img1_Click()
@@ -643,6 +667,8 @@ void frmValtekst::imgSluiten_Click()
         if (frmScores1* scores = frmScores1::Geladen())
             scores->SluitStil();
     }
+    if (frmHelp* help = frmHelp::Geladen())
+        help->close();
     sluitenGevraagd = true;
     close();
 }

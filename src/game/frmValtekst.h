@@ -154,6 +154,9 @@ public slots:
     // The close question, then the top ten or the goodbye screen.
     void imgSluiten_Click();
 
+    void imgHelp_Click();
+    void imgInfo_Click();
+
     void imgMuziek_Click();
     void imgMuziek2_Click();
     void optMuziek_Click(int index);

@@ -4,6 +4,7 @@
 #include "game/frmValtekst.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
+#include "screens/frmHelp.h"
 #include "screens/frmIntro.h"
 #include "sound/frmMuziek.h"
 
@@ -33,6 +34,7 @@ private slots:
         delete frmValtekst::Geladen();
         delete frmScores1::Geladen();
         delete frmEinde::Geladen();
+        delete frmHelp::Geladen();
         delete frmMuziek::Geladen();
         berichten.reset();
         map.reset();
@@ -115,8 +117,11 @@ private slots:
             scherm.cmdControleer_Click();
             QVERIFY(frmScores1::Geladen() && !frmScores1::Geladen()->isVisible());
         }
-        // A word in the air stops with the screen.
+        // A word in the air stops with the screen; the open help screen
+        // closes with it.
         scherm.cmdVolgende_Click();
+        QTest::mouseClick(scherm.imgHelp, Qt::LeftButton);
+        QVERIFY(frmHelp::Geladen() && frmHelp::Geladen()->isVisible());
         berichten->knopAntwoorden.push_back(antwoord);
         const int voor = berichten->berichten.size();
         QTest::mouseClick(scherm.imgSluiten, Qt::LeftButton);
@@ -131,6 +136,7 @@ private slots:
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frmValtekst::Geladen());
+        QVERIFY(!frmHelp::Geladen());
         QVERIFY(!Bezig);
         if (antwoord == Knop::Ja) {
             QVERIFY(frmScores1::Geladen() && frmScores1::Geladen()->isVisible());

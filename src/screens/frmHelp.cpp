@@ -1,0 +1,157 @@
+#include "frmHelp.h"
+
+#include "common/Algemeen.h"
+#include "common/Scherm.h"
+#include "game/frmValtekst.h"
+#include "screens/Scroller.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr quint32 Schermkleur = 0x00E0E0E0;
+constexpr quint32 Cyaan = 0x00FFFF00;
+constexpr int Tik = 100;
+
+} // namespace
+
+Tekenvlak::Tekenvlak(QWidget* ouder)
+    : QFrame(ouder)
+{
+    // It paints every pixel itself, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Tekenvlak::ZetBeeld(const QImage& nieuw)
+{
+    beeld = nieuw;
+    update(contentsRect());
+}
+
+void Tekenvlak::paintEvent(QPaintEvent* gebeurtenis)
+{
+    QPainter schilder(this);
+    schilder.fillRect(contentsRect(), Qt::black);
+    schilder.drawImage(contentsRect().topLeft(), beeld);
+    schilder.end();
+    QFrame::paintEvent(gebeurtenis);
+}
+
+frmHelp::frmHelp(QWidget* ouder)
+    : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , tmrVeld(new QTimer(this))
+    , bufferFont(Lettertype(QStringLiteral("Arial"), 12, true))
+{
+    Registreer(this);
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("   UITLEG  BIJ  VALTEKST"));
+    ZetAchtergrond(this, Schermkleur);
+    setFixedSize(Pixels(8415), Pixels(4920));
+
+    picEinde = new Tekenvlak(this);
+    picEinde->setObjectName(QStringLiteral("picEinde"));
+    picEinde->setAccessibleName(QStringLiteral("uitleg"));
+    picEinde->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picEinde->setLineWidth(2);
+    ZetPlaats(picEinde, 0, 0, 8415, 4215);
+    const QSize binnen = picEinde->Binnenmaat();
+    picBackBuffer = QImage(binnen, QImage::Format_RGB32);
+    picBackBuffer.fill(VbKleur(0x00C0C0C0));
+    picBuffer = picBackBuffer;
+    // Black until the first tick.
+    QImage zwart(binnen, QImage::Format_RGB32);
+    zwart.fill(Qt::black);
+    picEinde->ZetBeeld(zwart);
+
+    cmdEinde = MaakKnop(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
+                        Lettertype(QStringLiteral("Arial"), 15.75), Cyaan);
+    ZetPlaats(cmdEinde, 3720, 4320, 1215, 495);
+
+    tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
+    connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    Form_Load();
+}
+
+void frmHelp::Form_Load()
+{
+    move(Pixels(3000), Pixels(2400));
+    AantalRegels = 1;
+    picBuffer = QImage(picEinde->Binnenmaat(), QImage::Format_RGB32);
+    picBuffer.fill(Qt::black);
+
+    QByteArray inhoud;
+    const bool gelezen = LeesHeelBestand(ToepassingsPad(QStringLiteral("Data"), QStringLiteral("Help.txt")),
+                                         inhoud) == 0;
+    Regels = gelezen ? LeesHelpRegels(inhoud) : QStringList();
+    AantalRegels = static_cast<qint16>(Regels.size());
+    const QFontMetricsF maat(bufferFont);
+    regelBreedtes.clear();
+    for (const QString& regel : std::as_const(Regels))
+        regelBreedtes.append(maat.horizontalAdvance(regel));
+
+    Verschuiving = picBuffer.height();
+    TekenAchtergrond(picBackBuffer);
+    tmrVeld->setInterval(Tik);
+    tmrVeld->start();
+    // Without its text the screen shows the gradient alone, and the child
+    // can close it at once instead of waiting for a text that never comes.
+    cmdEinde->setVisible(!gelezen);
+}
+
+void frmHelp::TekenAchtergrond(QImage& vlak)
+{
+    // The bands are laid out in twips, a third of a pixel apart, so every
+    // pixel row shows one of them.
+    const int breedte = Twips(vlak.width());
+    QPainter schilder(&vlak);
+    schilder.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    for (const HelpBand& band : HelpBanden(Twips(vlak.height())))
+        schilder.fillRect(QRectF(QPointF(-1, band.y - 1), QPointF(breedte, band.y + 5)),
+                          QColor(0, 0, band.blauw));
+}
+
+void frmHelp::tmrVeld_Timer()
+{
+    picBuffer = picBackBuffer.copy();
+    const int aantal = AantalRegels;
+    bool herstart = false;
+    {
+        QPainter schilder(&picBuffer);
+        schilder.setFont(bufferFont);
+        const double basislijn = QFontMetricsF(bufferFont).ascent();
+        const int breedte = picBuffer.width();
+        const int hoogte = picBuffer.height();
+        for (int i = 1; i <= aantal && i <= Regels.size(); ++i) {
+            const int y = HelpRegelTop(i, Verschuiving);
+            if (i == aantal && y < HelpHerstartBoven)
+                herstart = true;
+            // Lines wholly outside the buffer would leave no pixel.
+            if (y >= hoogte || y + HelpRegelafstand <= 0)
+                continue;
+            schilder.setPen(QColor(HelpTekstkleur(y)));
+            schilder.drawText(QPointF(HelpRegelLeft(breedte, regelBreedtes.at(i - 1)), y + basislijn),
+                              Regels.at(i - 1));
+        }
+    }
+    if (herstart) {
+        // The Load clears the work buffer, so the restart's frame is black.
+        tmrVeld->stop();
+        Form_Load();
+        cmdEinde->show();
+    }
+    picEinde->ZetBeeld(picBuffer);
+    Verschuiving -= 1;
+}
+
+void frmHelp::cmdEinde_Click()
+{
+    if (Bezig)
+        if (frmValtekst* hoofdscherm = frmValtekst::Geladen())
+            hoofdscherm->tmrWoord->start();
+    tmrVeld->stop();
+    close();
+}

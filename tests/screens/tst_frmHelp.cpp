@@ -1,0 +1,277 @@
+// The help scroller: its rules on their own, then the real screen ticking
+// over a real help file, opened and closed from the main screen.
+
+#include "Fixtures.h"
+#include "GescripteBerichten.h"
+#include "common/Algemeen.h"
+#include "common/Scherm.h"
+#include "game/frmValtekst.h"
+#include "screens/Scroller.h"
+#include "screens/frmHelp.h"
+
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray HelpBestand(int regels, const QByteArray& regel = "MMMMMMMM")
+{
+    QByteArray inhoud;
+    for (int i = 0; i < regels; ++i)
+        inhoud += regel + "\r\n";
+    return inhoud;
+}
+
+// The colours found in rows y to y + 17 of a frame.
+QSet<QRgb> KleurenInRegel(const QImage& beeld, int y)
+{
+    QSet<QRgb> kleuren;
+    for (int rij = std::max(y, 0); rij < std::min(y + HelpRegelafstand, beeld.height()); ++rij)
+        for (int x = 0; x < beeld.width(); ++x)
+            kleuren.insert(beeld.pixel(x, rij) | 0xFF000000u);
+    return kleuren;
+}
+
+} // namespace
+
+class TestFrmHelp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        map.emplace();
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/Help.txt")), HelpBestand(2)));
+        berichten = std::make_unique<GescripteBerichten>();
+        hoofd = std::make_unique<frmValtekst>();
+        hoofd->show();
+    }
+    void cleanup()
+    {
+        delete frmHelp::Geladen();
+        hoofd.reset();
+        berichten.reset();
+        map.reset();
+        Bezig = false;
+    }
+
+    void kleurVolgtDeHoogte_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QColor>("kleur");
+        QTest::newRow("31") << 31 << QColor(34, 34, 255);
+        QTest::newRow("100") << 100 << QColor(109, 109, 255);
+        QTest::newRow("200") << 200 << QColor(217, 217, 255);
+        QTest::newRow("240 is wit") << 240 << QColor(255, 255, 255);
+        QTest::newRow("245 is wit") << 245 << QColor(255, 255, 255);
+        QTest::newRow("30 is zwart") << 30 << QColor(0, 0, 0);
+        QTest::newRow("-26 is zwart") << -26 << QColor(0, 0, 0);
+    }
+    void kleurVolgtDeHoogte()
+    {
+        QFETCH(int, y);
+        QFETCH(QColor, kleur);
+        QCOMPARE(QColor(HelpTekstkleur(y)), kleur);
+    }
+
+    // Every 5 twips a band, from 255 down to 0; a blue level of exactly a
+    // half goes to the even number.
+    void achtergrondbandenRondenHalvenNaarEven()
+    {
+        const QList<HelpBand> banden = HelpBanden(2550);
+        QCOMPARE(banden.size(), 511);
+        QCOMPARE(banden.at(0), (HelpBand{0, 255}));
+        QCOMPARE(banden.at(1), (HelpBand{5, 254}));  // 254.5
+        QCOMPARE(banden.at(3), (HelpBand{15, 254})); // 253.5
+        QCOMPARE(banden.at(5), (HelpBand{25, 252})); // 252.5
+        QCOMPARE(banden.last(), (HelpBand{2550, 0}));
+        QCOMPARE(RondHalfEven(2.5), 2);
+        QCOMPARE(RondHalfEven(3.5), 4);
+        QCOMPARE(RondHalfEven(3.49), 3);
+    }
+
+    void regelsVanHetHelpbestand_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QStringList>("regels");
+        QTest::newRow("CR LF") << QByteArray("een\r\ntwee\r\n") << QStringList{"een", "twee"};
+        QTest::newRow("laatste zonder einde") << QByteArray("een\r\ntwee") << QStringList{"een", "twee"};
+        QTest::newRow("losse CR en LF") << QByteArray("a\rb\nc") << QStringList{"a", "b", "c"};
+        QTest::newRow("lege regel") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("leeg") << QByteArray() << QStringList{};
+        QTest::newRow("Windows-1252") << QByteArray("\xe9\xe9n") << QStringList{QStringLiteral("één")};
+    }
+    void regelsVanHetHelpbestand()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, regels);
+        QCOMPARE(LeesHelpRegels(inhoud), regels);
+    }
+
+    void hoogstens3000Regels()
+    {
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/Help.txt")), HelpBestand(3100)));
+        frmHelp help;
+        QCOMPARE(help.AantalRegels, qint16(3000));
+    }
+
+    // The help icon pauses the word; the screen opens at its place with a
+    // black surface and no close button, its timer at 100 ms.
+    void openenPauzeertEnBegintZwart()
+    {
+        QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
+        hoofd->tmrWoord_Timer();
+        const int top = Top(hoofd->lblWoord);
+        QTest::mouseClick(hoofd->imgHelp, Qt::LeftButton);
+        QVERIFY(!hoofd->tmrWoord->isActive());
+        QVERIFY(Bezig);
+        frmHelp* help = frmHelp::Geladen();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->windowTitle(), QStringLiteral("   UITLEG  BIJ  VALTEKST"));
+        QVERIFY(help->windowFlags() & Qt::Tool);
+        QVERIFY(!(help->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(help->pos(), QPoint(200, 160));
+        QVERIFY(!help->cmdEinde->isVisible());
+        QVERIFY(help->tmrVeld->isActive());
+        QCOMPARE(help->tmrVeld->interval(), 100);
+        QCOMPARE(help->picEinde->Beeld().pixelColor(10, 10), QColor(Qt::black));
+
+        // A second click brings it to the front; the text goes on.
+        help->tmrVeld_Timer();
+        const int verschuiving = help->Verschuiving;
+        QTest::mouseClick(hoofd->imgHelp, Qt::LeftButton);
+        QCOMPARE(frmHelp::Geladen(), help);
+        QCOMPARE(help->Verschuiving, verschuiving);
+
+        // Sluiten lets the word fall on from where it stood.
+        help->cmdEinde->show();
+        QTest::mouseClick(help->cmdEinde, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmHelp::Geladen());
+        QVERIFY(hoofd->tmrWoord->isActive());
+        QCOMPARE(Top(hoofd->lblWoord), top);
+    }
+
+    // A click on the playing field closes the help screen first, and lets
+    // a paused word fall on.
+    void klikOpHetVeldSluitDeHelp()
+    {
+        QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
+        QTest::mouseClick(hoofd->imgHelp, Qt::LeftButton);
+        QTest::mouseClick(hoofd->img1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmHelp::Geladen());
+        QVERIFY(hoofd->tmrWoord->isActive());
+    }
+
+    // The lines rise a pixel a tick, in the colour of their height; after
+    // the last line has left the top the text starts again with a black
+    // frame at tick H + 18 n + 27, and from then on "Sluiten" is there.
+    void tekstStijgtEnBegintOpnieuw()
+    {
+        frmHelp& help = frmHelp::Laad();
+        help.show();
+        const int H = help.picBuffer.height();
+        QCOMPARE(help.Verschuiving, H);
+        help.move(20, 20);
+
+        int tik = 0;
+        auto tikTot = [&](int doel) {
+            while (tik < doel) {
+                help.tmrVeld_Timer();
+                ++tik;
+            }
+        };
+        // Line 1's top stands at 18 + H - (tick - 1).
+        tikTot(H + 18 - 100 + 1);
+        const QImage frame = help.picEinde->Beeld();
+        QVERIFY(KleurenInRegel(frame, 100).contains(qRgb(109, 109, 255)));
+        // The gradient: bright blue at the top, nearly black at the bottom.
+        QCOMPARE(frame.pixelColor(5, 0), QColor(0, 0, 255));
+        QVERIFY(frame.pixelColor(5, H - 1).blue() < 8);
+
+        const int herstart = H + 18 * 2 + 27;
+        tikTot(herstart - 1);
+        QVERIFY(!help.cmdEinde->isVisible());
+        QCOMPARE(help.pos(), QPoint(20, 20));
+        tikTot(herstart);
+        QVERIFY(help.cmdEinde->isVisible());
+        QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(Qt::black));
+        QCOMPARE(help.pos(), QPoint(200, 160));
+        QVERIFY(help.tmrVeld->isActive());
+        tikTot(herstart + 1);
+        QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(0, 0, 255));
+        QVERIFY(help.cmdEinde->isVisible());
+    }
+
+    // A line wider than the buffer is centred and cut off at both sides.
+    void bredeRegelWordtAanBeideKantenAfgesneden()
+    {
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/Help.txt")), HelpBestand(1, QByteArray(200, 'M'))));
+        frmHelp help;
+        const int H = help.picBuffer.height();
+        for (int tik = 0; tik < H + 18 - 150 + 1; ++tik)
+            help.tmrVeld_Timer();
+        const QImage frame = help.picEinde->Beeld();
+        const QImage achtergrond = help.picBackBuffer;
+        auto beschreven = [&](int x) {
+            for (int y = 150; y < 150 + HelpRegelafstand; ++y)
+                if (frame.pixel(x, y) != achtergrond.pixel(x, y))
+                    return true;
+            return false;
+        };
+        QVERIFY(beschreven(0));
+        QVERIFY(beschreven(frame.width() - 1));
+    }
+
+    // Without a readable help file the gradient shows with its close button
+    // at once; an empty file never brings the button.
+    void ontbrekendOfLeegHelpbestand_data()
+    {
+        QTest::addColumn<bool>("ontbreekt");
+        QTest::newRow("ontbreekt") << true;
+        QTest::newRow("leeg") << false;
+    }
+    void ontbrekendOfLeegHelpbestand()
+    {
+        QFETCH(bool, ontbreekt);
+        if (ontbreekt)
+            QVERIFY(QFile::remove(map->filePath(QStringLiteral("Data/Help.txt"))));
+        else
+            QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/Help.txt")), QByteArray()));
+        frmHelp& help = frmHelp::Laad();
+        help.show();
+        QCOMPARE(help.AantalRegels, qint16(0));
+        for (int tik = 0; tik < 400; ++tik)
+            help.tmrVeld_Timer();
+        QCOMPARE(help.cmdEinde->isVisible(), ontbreekt);
+        QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(0, 0, 255));
+    }
+
+    // The file goes missing while the screen is open: the restart shows the
+    // gradient and the close button.
+    void helpbestandVerdwijntVoorDeHerstart()
+    {
+        frmHelp& help = frmHelp::Laad();
+        help.show();
+        QVERIFY(QFile::remove(map->filePath(QStringLiteral("Data/Help.txt"))));
+        const int herstart = help.picBuffer.height() + 18 * 2 + 27;
+        for (int tik = 0; tik < herstart + 1; ++tik)
+            help.tmrVeld_Timer();
+        QVERIFY(help.cmdEinde->isVisible());
+        QVERIFY(help.tmrVeld->isActive());
+        QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(0, 0, 255));
+    }
+
+private:
+    std::optional<SpeelMap> map;
+    std::unique_ptr<GescripteBerichten> berichten;
+    std::unique_ptr<frmValtekst> hoofd;
+};
+
+QTEST_MAIN(TestFrmHelp)
+#include "tst_frmHelp.moc"
