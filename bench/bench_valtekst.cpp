@@ -122,6 +122,20 @@ int main(int argc, char* argv[])
     const double lees = MediaanMicroseconden(500, [&] { LeesWoorden(lijst, nullptr); });
     std::printf("LeesWoorden, 2884 words:      median %8.1f us  (goal < 300 us)\n", lees);
 
+    // A teacher's file far beyond the list: only what the list holds is read.
+    SchrijfWoorden(map.filePath(QStringLiteral("Data/woord8.dat")), 1000000);
+    Woordenlijst groot(QStringLiteral("woord8.dat"), QString(), QString(), 980);
+    const double leesGroot = MediaanMicroseconden(50, [&] { LeesWoorden(groot, nullptr); });
+    std::printf("LeesWoorden, 9 MB file:       median %8.1f us\n", leesGroot);
+    {
+        QFile bestand(map.filePath(QStringLiteral("Data/woord9.dat")));
+        if (!bestand.open(QIODevice::WriteOnly) || bestand.write(QByteArray(10 * 1024 * 1024, 'a')) < 0)
+            qFatal("cannot write the long line");
+    }
+    Woordenlijst regel(QStringLiteral("woord9.dat"), QString(), QString(), 880);
+    const double leesRegel = MediaanMicroseconden(20, [&] { LeesWoorden(regel, nullptr); });
+    std::printf("LeesWoorden, one 10 MB line:  median %8.1f ms\n", leesRegel / 1000.0);
+
     // The game's own sounds, when the benchmark runs from the source tree.
     const QString bron = QCoreApplication::applicationDirPath() + QStringLiteral("/../Geluid");
     QDir(map.path()).mkpath(QStringLiteral("Geluid"));

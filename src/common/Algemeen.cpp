@@ -38,9 +38,8 @@ QString WerkmapPad(const QString& pad)
     return QDir::current().filePath(metSlashes);
 }
 
-int LeesHeelBestand(const QString& pad, QByteArray& inhoud)
+int LeesBestandInBlokken(const QString& pad, const std::function<bool(QByteArrayView)>& blok)
 {
-    inhoud.clear();
     // stdio rather than QFile: the failure message shows the system's own
     // error number, and errno is only dependable straight after the call.
     errno = 0;
@@ -48,16 +47,26 @@ int LeesHeelBestand(const QString& pad, QByteArray& inhoud)
         std::fopen(QFile::encodeName(pad).constData(), "rb"), &std::fclose);
     if (!bestand)
         return errno != 0 ? errno : EIO;
-    char blok[16384];
+    char buffer[16384];
     for (;;) {
-        const std::size_t gelezen = std::fread(blok, 1, sizeof blok, bestand.get());
-        inhoud.append(blok, static_cast<qsizetype>(gelezen));
-        if (gelezen < sizeof blok) {
+        const std::size_t gelezen = std::fread(buffer, 1, sizeof buffer, bestand.get());
+        if (gelezen > 0 && !blok(QByteArrayView(buffer, static_cast<qsizetype>(gelezen))))
+            return 0;
+        if (gelezen < sizeof buffer) {
             if (std::ferror(bestand.get()))
                 return errno != 0 ? errno : EIO;
             return 0;
         }
     }
+}
+
+int LeesHeelBestand(const QString& pad, QByteArray& inhoud)
+{
+    inhoud.clear();
+    return LeesBestandInBlokken(pad, [&](QByteArrayView blok) {
+        inhoud.append(blok);
+        return true;
+    });
 }
 
 int WillekeurigGetal(int n)

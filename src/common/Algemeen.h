@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 // The two values every screen shares: the player's name, asked once at start-up,
 // and whether a word is falling right now.
@@ -24,6 +27,11 @@ QString WerkmapPad(const QString& pad);
 // error number (ENOENT, EACCES, EISDIR, ...) and leaves `inhoud` with what was
 // read before the failure.
 int LeesHeelBestand(const QString& pad, QByteArray& inhoud);
+
+// Reads a file block by block, handing each block to `blok` until the file
+// ends or `blok` returns false. Returns 0, or the system's error number when
+// the file cannot be opened or a read fails.
+int LeesBestandInBlokken(const QString& pad, const std::function<bool(QByteArrayView)>& blok);
 
 // A uniform draw from 1 to n (n >= 1): the integer part of r * n + 1 for r in [0, 1).
 int WillekeurigGetal(int n);

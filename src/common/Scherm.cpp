@@ -51,7 +51,11 @@ QFont Lettertype(const QString& naam, double punten, bool vet)
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
                   quint32 kleur)
 {
-    auto* label = new QLabel(tekst, ouder);
+    auto* label = new QLabel(ouder);
+    // A word from a file or a name a child typed shows exactly as it stands,
+    // never as formatting.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(tekst);
     label->setObjectName(naam);
     label->setFont(font);
     QPalette p = label->palette();

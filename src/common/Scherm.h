@@ -48,7 +48,7 @@ QFont Lettertype(const QString& naam, double punten, bool vet = false);
 class QGroupBox;
 
 // A label in the screens' style: transparent, its text in `kleur`
-// (&H00BBGGRR&), named so tests and screen readers find it.
+// (&H00BBGGRR&) and always plain, named so tests and screen readers find it.
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
                   quint32 kleur);
 

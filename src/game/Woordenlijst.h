@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QVector>
 
 class QWidget;
@@ -26,6 +27,37 @@ struct Woordenlijst
 // record is skipped. A stray huge line must not freeze the screen that
 // measures and shows the word.
 constexpr qsizetype MaxWoordLengte = 100;
+
+// Takes a word file's bytes as they come, block by block, and puts its
+// fields, one word each, into entries 1, 2, ... of the list. It holds no more
+// of the file than the word it is reading, and of that no more than
+// MaxWoordLengte characters. A field ends at a comma or a line break (CR LF,
+// or a lone CR or LF); one that starts with a double quote runs to the next
+// double quote, and what follows that quote up to the field's end is dropped.
+class WoordLezer
+{
+public:
+    explicit WoordLezer(Woordenlijst& lijst);
+
+    // False once the list is full: the rest of the file is not needed.
+    bool Voeg(QByteArrayView blok);
+    // The file has ended: a last word without its line break counts.
+    void Einde();
+    // The file failed: a word the failure cut off is dropped.
+    void Afgebroken();
+
+private:
+    enum class Toestand { VeldBegin, Gewoon, Aangehaald, NaAanhaling, NaCr };
+    void VeldKlaar();
+    void Teken(QChar c);
+
+    Woordenlijst& lijst;
+    // One decoder for the whole file: a single-byte code page decodes block
+    // by block, and making a decoder per word would cost more than reading.
+    QStringDecoder decoder;
+    QString veld;
+    Toestand toestand = Toestand::VeldBegin;
+};
 
 // Reads the fields of a word file's bytes, one word each, into entries 1, 2, ...
 // of the list, setting the list's count; stops at the end of the bytes or at

@@ -234,6 +234,8 @@ void frmValtekst::MaakPictogrammen()
                               .arg(VbKleurCss(Lichtgeel)));
     shp1 = strook;
     shp1->setObjectName(QStringLiteral("shp1"));
+    // A drawn shape: a click between the icons is a click on the field.
+    shp1->setAttribute(Qt::WA_TransparentForMouseEvents);
     ZetPlaats(shp1, 240, 7440, 4455, 855);
 
     imgInfo = MaakPictogram(QStringLiteral("imgInfo"), 360, PictogramInfo(),
@@ -655,6 +657,10 @@ void frmValtekst::BewaarScores()
 
 void frmValtekst::imgSluiten_Click()
 {
+    // One question at a time, however many close requests came in.
+    if (sluitvraagOpen)
+        return;
+    sluitvraagOpen = true;
     GekozenKnop = MsgBox(this, QStringLiteral("Wil je de 10 hoogste scores zien ?"), Knoppen::JaNee,
                          Pictogram::Informatie, QStringLiteral("EINDE VAN 'VOLBRIK'."));
     if (GekozenKnop == Knop::Ja) {
@@ -670,6 +676,7 @@ void frmValtekst::imgSluiten_Click()
     if (frmHelp* help = frmHelp::Geladen())
         help->close();
     sluitenGevraagd = true;
+    sluitvraagOpen = false;
     close();
 }
 
@@ -680,7 +687,13 @@ void frmValtekst::closeEvent(QCloseEvent* gebeurtenis)
     // waits until this close is over, as a close cannot start inside another.
     if (!sluitenGevraagd) {
         gebeurtenis->ignore();
-        QTimer::singleShot(0, this, &frmValtekst::imgSluiten_Click);
+        if (!sluitvraagOpen && !sluitvraagGepland) {
+            sluitvraagGepland = true;
+            QTimer::singleShot(0, this, [this] {
+                sluitvraagGepland = false;
+                imgSluiten_Click();
+            });
+        }
         return;
     }
     // A falling word stops with the screen; nothing is stored.

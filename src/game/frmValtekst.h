@@ -200,4 +200,7 @@ private:
     bool formIngedrukt = false;
     // Set by the close question once it has been answered.
     bool sluitenGevraagd = false;
+    // The close question is open, or waits to open after a close request.
+    bool sluitvraagOpen = false;
+    bool sluitvraagGepland = false;
 };

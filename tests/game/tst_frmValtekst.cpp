@@ -239,6 +239,7 @@ private slots:
         QTest::newRow("klik op de skyline") << true << "img1" << true;
         QTest::newRow("klik op het scherm") << true << "scherm" << true;
         QTest::newRow("klik op een label doet niets") << true << "lblVraag1" << false;
+        QTest::newRow("klik op de strook tussen twee iconen") << true << "shp1" << true;
         QTest::newRow("skyline zonder woord") << false << "img1" << false;
         QTest::newRow("scherm zonder woord") << false << "scherm" << false;
     }
@@ -249,18 +250,26 @@ private slots:
         QFETCH(bool, loopt);
         if (vallend) {
             QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
-            // Pause first, so a resume can be seen.
             QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
             QVERIFY(!scherm->tmrWoord->isActive());
             QVERIFY(Bezig);
             QVERIFY(scherm->fraInstellen1->isVisible() && scherm->fraInstellen4->isVisible());
-            scherm->tmrWoord->start();
+            // Paused, so a resume can be seen; running again where a pause
+            // is to be seen.
+            if (!loopt)
+                scherm->tmrWoord->start();
         }
         const int top = Top(scherm->lblWoord);
         if (gebeurtenis == QStringLiteral("scherm")) {
             const QPoint leeg(Pixels(15000), Pixels(12000));
             QCOMPARE(scherm->childAt(leeg), nullptr);
             QTest::mouseClick(scherm.get(), Qt::LeftButton, {}, leeg);
+        } else if (gebeurtenis == QStringLiteral("shp1")) {
+            // Through the window, as a real click finds its widget: between
+            // the key and the loudspeaker, on the yellow strip.
+            const QPoint tussen(Pixels(1035), Pixels(7875));
+            QVERIFY(scherm->shp1->geometry().contains(tussen));
+            QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, tussen);
         } else if (gebeurtenis == QStringLiteral("lblVraag1")) {
             scherm->tmrWoord->stop();
             scherm->lblVraag1->show();
@@ -594,6 +603,72 @@ private slots:
         Explodeer();
         QCOMPARE(berichten->berichten.size(), 1);
         QVERIFY(Wachtend());
+    }
+
+    // A word line with markup is the word: shown and judged as it stands.
+    void opmaakInEenWoordBlijftTekst()
+    {
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "<b>appel</b>\r\n"));
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QCOMPARE(scherm->lblWoord->text(), QStringLiteral("<b>appel</b>"));
+        QVERIFY(scherm->lblWoord->width()
+                >= scherm->lblWoord->fontMetrics().horizontalAdvance(QStringLiteral("<b>appel</b>")));
+        QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("<b>appel</b>"));
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("PRIMA ZO !"));
+    }
+
+    // Longer series at the highest level: four points a word, and the end
+    // message counts the series' own length.
+    void langereReeksenOpHetHoogsteNiveau_data()
+    {
+        QTest::addColumn<QString>("optie");
+        QTest::addColumn<int>("aantal");
+        QTest::newRow("20") << "opt2" << 20;
+        QTest::newRow("30") << "opt3" << 30;
+    }
+    void langereReeksenOpHetHoogsteNiveau()
+    {
+        QFETCH(QString, optie);
+        QFETCH(int, aantal);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord10-12.dat")), "schoolbord\r\n"));
+        KiesInstellingen({optie, QStringLiteral("opt10")});
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        for (int oefening = 1; oefening <= aantal; ++oefening) {
+            QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("schoolbord"));
+            QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+            if (oefening < aantal) {
+                QCOMPARE(scherm->lblScore->text(), QString::number(4 * oefening));
+                QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+            }
+        }
+        QCOMPARE(berichten->berichten.size(), aantal + 1);
+        QCOMPARE(berichten->berichten.last().tekst,
+                 QStringLiteral("Deze oefeningenreeks is ten einde.\r\nJe hebt ") + QString::number(aantal)
+                     + QStringLiteral(" oefeningen gemaakt.\r\n\r\nKlik op 'Starten' als je nog eens wil oefenen."));
+        QVERIFY(Gereed());
+    }
+
+    // An even draw shows the first skyline, an odd one the second.
+    void skylineVolgtDeEvenheidVanDeTrekking()
+    {
+        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Beeld")));
+        QImage rood(80, 56, QImage::Format_RGB32);
+        rood.fill(Qt::red);
+        QImage blauw = rood;
+        blauw.fill(Qt::blue);
+        QVERIFY(rood.save(map->filePath(QStringLiteral("Beeld/skyline1.jpg"))));
+        QVERIFY(blauw.save(map->filePath(QStringLiteral("Beeld/skyline2.jpg"))));
+        QSet<int> evenheden;
+        for (int keer = 0; keer < 40; ++keer) {
+            scherm->Form_Load();
+            const QColor kleur = scherm->img1->pixmap().toImage().pixelColor(40, 40);
+            const bool even = scherm->AchtergrondNr % 2 == 0;
+            QVERIFY2(even ? kleur.red() > 200 && kleur.blue() < 60 : kleur.blue() > 200 && kleur.red() < 60,
+                     qPrintable(QString::number(scherm->AchtergrondNr)));
+            evenheden.insert(scherm->AchtergrondNr % 2);
+        }
+        QCOMPARE(evenheden.size(), 2);
     }
 
     void skylineWordtGeladenOfBlijftLeeg()

@@ -65,6 +65,38 @@ private slots:
         QCOMPARE(lijst.aantal, woorden.size());
         QCOMPARE(lijst.woorden.mid(1, lijst.aantal), QList<QString>(woorden));
         QVERIFY(lijst.woorden.at(0).isEmpty());
+
+        // The file comes in blocks: a break between a CR and its LF, or
+        // inside a quoted word, changes nothing.
+        Woordenlijst perByte(QStringLiteral("woord7.dat"), QString(), QString(), 20);
+        WoordLezer lezer(perByte);
+        for (char c : bytes)
+            lezer.Voeg(QByteArrayView(&c, 1));
+        lezer.Einde();
+        QCOMPARE(perByte.woorden.mid(1, perByte.aantal), QList<QString>(woorden));
+    }
+
+    // A read that fails keeps the words read whole; the one it cut off would
+    // be a wrong word to type.
+    void afgebrokenLezenHoudtAlleenHeleWoorden_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("woorden");
+        QTest::newRow("midden in een woord") << QByteArray("appel\r\npe") << QStringList{"appel"};
+        QTest::newRow("na een regeleinde") << QByteArray("appel\r\n") << QStringList{"appel"};
+        QTest::newRow("tussen CR en LF") << QByteArray("appel\r") << QStringList{"appel"};
+        QTest::newRow("in aanhalingstekens") << QByteArray("appel,\"pe") << QStringList{"appel"};
+        QTest::newRow("meteen") << QByteArray() << QStringList{};
+    }
+    void afgebrokenLezenHoudtAlleenHeleWoorden()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, woorden);
+        Woordenlijst lijst(QStringLiteral("woord7.dat"), QString(), QString(), 20);
+        WoordLezer lezer(lijst);
+        lezer.Voeg(bytes);
+        lezer.Afgebroken();
+        QCOMPARE(lijst.woorden.mid(1, lijst.aantal), QList<QString>(woorden));
     }
 
     // Nothing is written past the list's last entry, whatever the file holds.

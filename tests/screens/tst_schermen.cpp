@@ -157,9 +157,15 @@ private slots:
         frmValtekst& scherm = frmValtekst::Laad();
         scherm.show();
         berichten->knopAntwoorden.push_back(Knop::Ja);
+        // Two requests, and a third while the question is open: one question.
+        berichten->terwijlOpen = [&] { scherm.close(); };
+        scherm.close();
         scherm.close();
         QVERIFY(scherm.isVisible());
         QTRY_COMPARE(berichten->berichten.size(), 1);
+        for (int ronde = 0; ronde < 5; ++ronde)
+            QCoreApplication::processEvents();
+        QCOMPARE(berichten->berichten.size(), 1);
         QCOMPARE(berichten->berichten.last().tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
         QVERIFY(frmScores1::Geladen() && frmScores1::Geladen()->isVisible());
 
@@ -177,6 +183,7 @@ private slots:
         QTest::newRow("drie spaties") << "   " << "   ";
         QTest::newRow("leeg") << "" << "vriendje";
         QTest::newRow("twintig tekens") << QString(20, u'W') << QString(20, u'W');
+        QTest::newRow("opmaak blijft tekst") << "<i>Lotte</i>" << "<i>Lotte</i>";
     }
     void afscheidNoemtDeNaam()
     {
@@ -190,6 +197,8 @@ private slots:
         QCOMPARE(einde.windowTitle(), QStringLiteral("  VALTEKST"));
         if (naam.size() == 20)
             QVERIFY(einde.lblNaam->width() > Pixels(1590));
+        // Shown as typed: the label holds the text with all its marks.
+        QVERIFY(einde.lblNaam->width() >= einde.lblNaam->fontMetrics().horizontalAdvance(label));
         // No skyline3 in this folder: the screen shows without it.
         QVERIFY(einde.imgEinde->pixmap().isNull());
     }
