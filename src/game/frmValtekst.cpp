@@ -640,7 +640,10 @@ void frmValtekst::LeesScores()
     // The first read loads the top-ten window, hidden; from then on it shows
     // what this read wrote into it.
     frmScores1& scores = frmScores1::Laad();
-    LeesScoreBestand(TopTien);
+    // After a failed save the file lacks this run's new entries: the table
+    // held here is the one to show until a save succeeds.
+    if (!TopTien.NietBewaard)
+        LeesScoreBestand(TopTien);
     scores.VulLijst(TopTien);
 }
 
@@ -652,7 +655,7 @@ void frmValtekst::VoegScoreIn()
 void frmValtekst::BewaarScores()
 {
     // A table that cannot be written stays as it was on disk; the game goes on.
-    BewaarScoreBestand(TopTien);
+    TopTien.NietBewaard = !BewaarScoreBestand(TopTien);
 }
 
 void frmValtekst::imgSluiten_Click()

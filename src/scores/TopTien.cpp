@@ -5,6 +5,7 @@
 #include "common/Velden.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -46,7 +47,7 @@ QString GetalTekst(double getal)
 {
     if (std::isfinite(getal) && getal == std::floor(getal) && std::abs(getal) < 1e15)
         return QString::number(static_cast<qint64>(getal));
-    return QString::number(getal, 'g', 15);
+    return QString::number(getal, 'g', QLocale::FloatingPointShortest);
 }
 
 QByteArray SchrijfTopTien(const TopTabel& tabel)
@@ -110,8 +111,22 @@ bool BewaarScoreBestand(const TopTabel& tabel)
 {
     QDir(ToepassingsMap()).mkpath(QStringLiteral("Data"));
     QSaveFile bestand(ScoreBestand());
+    // A school may hand out the table writable in a folder that is not; then
+    // no temporary file can be made beside it, and writing in place is the
+    // only way to keep the scores.
+    bestand.setDirectWriteFallback(true);
     if (!bestand.open(QIODevice::WriteOnly))
         return false;
-    bestand.write(SchrijfTopTien(tabel));
+    const QByteArray inhoud = SchrijfTopTien(tabel);
+    // The write only fills a buffer: a full disk shows in the flush, and
+    // commit() would put the short temporary file in the table's place all
+    // the same.
+    if (bestand.write(inhoud) != inhoud.size() || !bestand.flush()) {
+        bestand.cancelWriting();
+        // Discards the temporary file. Left to the destructor, that removal
+        // would hit the table itself when it was opened in place.
+        bestand.commit();
+        return false;
+    }
     return bestand.commit();
 }

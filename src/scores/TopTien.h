@@ -13,6 +13,9 @@ struct TopTabel
     std::array<QString, 11> TopNaam;
     std::array<double, 11> TopScore{};
     std::array<double, 11> TopNiveau{};
+    // Set after a save failed: the table then holds entries the score file
+    // lacks, and reading the file into it would lose them.
+    bool NietBewaard = false;
 };
 
 // Names read from the file are cut to this length, so a damaged file cannot
@@ -38,7 +41,8 @@ QString LijstRegel(const TopTabel& tabel, int i);
 // tenth, below every entry with the same score; the tenth drops out.
 void VoegInTabel(TopTabel& tabel, const QString& naam, double score, double niveau);
 
-// A number as the file and the list write it: a whole number as its digits alone.
+// A number as the file and the list write it: a whole number below 1e15 as
+// its digits alone, any other in the shortest form that reads back the same.
 QString GetalTekst(double getal);
 
 // Reads Data/scores1.dat beside the program into the table. A missing or
@@ -47,5 +51,7 @@ void LeesScoreBestand(TopTabel& tabel);
 
 // Writes the table to Data/scores1.dat, making the folder when needed. The
 // file is replaced whole or not at all: on any failure the old table stays
-// on disk and false is returned.
+// on disk and false is returned. Only a writable file in a folder where no
+// new file can be made is written in place, and a failure there can leave it
+// short.
 bool BewaarScoreBestand(const TopTabel& tabel);

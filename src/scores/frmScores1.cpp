@@ -31,6 +31,18 @@ QLabel* MaakKop(QWidget* ouder, const QString& naam, const QString& tekst, const
 
 } // namespace
 
+QFont LijstLettertype(const QString& naam)
+{
+    QFont font = Lettertype(naam, 12, true);
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    // Unhinted, a 16-pixel Courier advances 9.6 pixels and the columns drift
+    // a pixel left every few characters, away from their headers; full
+    // hinting rounds the advance to the whole 10 the headers are placed for.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 frmScores1::frmScores1(QWidget* ouder)
     : QWidget(ouder, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -62,7 +74,7 @@ frmScores1::frmScores1(QWidget* ouder)
     lstScores->setObjectName(QStringLiteral("lstScores"));
     lstScores->setAccessibleName(QStringLiteral("de tien hoogste scores"));
     ZetPlaats(lstScores, 0, 0, 5895, 2760);
-    lstScores->setFont(Lettertype(QStringLiteral("Courier New"), 12, true));
+    lstScores->setFont(LijstLettertype(QStringLiteral("Courier New")));
     // Always exactly ten lines, each a tenth of the box, so none hides
     // behind a scroll bar.
     lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

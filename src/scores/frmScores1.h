@@ -3,11 +3,16 @@
 #include "common/EenScherm.h"
 #include "scores/TopTien.h"
 
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
+
+// The list's font: the bold 12-point `naam`, or any fixed-pitch font when
+// that family is missing, each character advancing a whole 10 pixels.
+QFont LijstLettertype(const QString& naam);
 
 // The top-ten window: the table as the score file holds it, and "Sluiten",
 // which goes on to the goodbye screen.
