@@ -13,6 +13,8 @@ XVFB=$!
 trap 'kill "$SPEL" "$XVFB" 2>/dev/null || true' EXIT
 sleep 1
 cd "$BOUW"
+eerste() { DISPLAY=$SCHERM SDL_AUDIODRIVER=dummy "$BOUW/bench/eerste_venster" ./valtekst 2>/dev/null; }
+echo "first window after start:       $( (eerste; eerste; eerste) | sort -n | sed -n 2p) ms, median of 3 (X server's MapNotify)"
 DISPLAY=$SCHERM SDL_AUDIODRIVER=${BENCH_AUDIO:-disk} SDL_DISKAUDIOFILE=/dev/null ./valtekst >/dev/null 2>&1 &
 SPEL=$!
 TIK=$(getconf CLK_TCK)

@@ -14,6 +14,9 @@ PAKKETTEN=(
   fonts-liberation2 fonts-dejavu-core
   wdutch
   libgif-dev imagemagick
+  qt6-svg-dev
+  desktop-file-utils appstream dpkg-dev
+  libxcb1-dev
 )
 
 ontbrekende_pakketten() {

@@ -1,22 +1,45 @@
+#include "common/Algemeen.h"
+#include "common/Opdrachtregel.h"
+#include "common/Signalen.h"
 #include "screens/Logo.h"
 #include "screens/frmIntro.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QTextStream>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i)
+        argumenten << QString::fromLocal8Bit(argv[i]);
+    // A text answer needs no window, so it works without a display too.
+    if (VraagtTekst(argumenten)) {
+        QCoreApplication app(argc, argv);
+        ZetProgrammaNamen();
+        QTextStream uit(stdout);
+        return BeantwoordOpdrachtregel(argumenten, uit);
+    }
+
     QApplication app(argc, argv);
+    ZetProgrammaNamen();
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.zovaro.Valtekst"));
+    // Installed, the user's own top ten starts as a copy of the shipped one;
+    // when that cannot be made, the game plays on and its saves fail.
+    BereidEigenMapVoor();
+    VangStopsignalen();
     // The boxes' own buttons speak Dutch too: "Ja", "Nee", "Annuleren".
     QTranslator qtTeksten;
     if (qtTeksten.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTeksten);
     QApplication::setWindowIcon(ProgrammaIcoon());
-    // The goodbye screen ends the program, and nothing else does: the top-ten
-    // window is a tool window, and Qt would otherwise take the main screen's
-    // closing for the last window gone and close the top ten with it.
+    // The goodbye screen or a stop signal ends the program, and nothing else
+    // does: the top-ten window is a tool window, and Qt would otherwise take
+    // the main screen's closing for the last window gone and close the top
+    // ten with it.
     QApplication::setQuitOnLastWindowClosed(false);
     frmIntro::Laad().show();
     return app.exec();

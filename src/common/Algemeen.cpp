@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -13,29 +15,77 @@ QString Naam;
 bool Bezig = false;
 
 namespace {
+
 QString gekozenMap;
+QString gekozenDataMap;
+
+struct Mappen
+{
+    QString eigen;
+    QString data;
+};
+
+Mappen HuidigeMappen()
+{
+    if (!gekozenMap.isEmpty())
+        return {gekozenMap, gekozenDataMap.isEmpty() ? gekozenMap : gekozenDataMap};
+    const QString programma = QCoreApplication::applicationDirPath();
+    if (QFileInfo(programma + QStringLiteral("/Data")).isDir())
+        return {programma, programma};
+    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            QDir::cleanPath(programma + QStringLiteral("/" VALTEKST_DATA_RELATIEF))};
 }
+
+} // namespace
 
 QString ToepassingsMap()
 {
-    return gekozenMap.isEmpty() ? QCoreApplication::applicationDirPath() : gekozenMap;
+    return HuidigeMappen().eigen;
 }
 
-void ZetToepassingsMap(const QString& map)
+QString DataMap()
+{
+    return HuidigeMappen().data;
+}
+
+void ZetToepassingsMap(const QString& map, const QString& dataMap)
 {
     gekozenMap = map;
+    gekozenDataMap = dataMap;
 }
 
 QString ToepassingsPad(const QString& map, const QString& bestand)
 {
-    return ToepassingsMap() + QLatin1Char('/') + map + QLatin1Char('/') + bestand;
+    const Mappen mappen = HuidigeMappen();
+    const QString deel = QLatin1Char('/') + map + QLatin1Char('/') + bestand;
+    if (mappen.eigen == mappen.data || QFileInfo::exists(mappen.eigen + deel))
+        return mappen.eigen + deel;
+    return mappen.data + deel;
+}
+
+bool BereidEigenMapVoor()
+{
+    const Mappen mappen = HuidigeMappen();
+    if (mappen.eigen == mappen.data)
+        return true;
+    const QString scores = QStringLiteral("/Data/scores1.dat");
+    if (QFileInfo::exists(mappen.eigen + scores))
+        return true;
+    return QDir().mkpath(mappen.eigen + QStringLiteral("/Data"))
+           && QFile::copy(mappen.data + scores, mappen.eigen + scores)
+           // The shipped table is read-only; the user's copy must not be.
+           && QFile::setPermissions(mappen.eigen + scores,
+                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 QString WerkmapPad(const QString& pad)
 {
     QString metSlashes = pad;
     metSlashes.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::current().filePath(metSlashes);
+    const QString hier = QDir::current().filePath(metSlashes);
+    if (metSlashes.isEmpty() || QFileInfo::exists(hier))
+        return hier;
+    return QDir(DataMap()).filePath(metSlashes);
 }
 
 int LeesBestandInBlokken(const QString& pad, const std::function<bool(QByteArrayView)>& blok)

@@ -11,16 +11,33 @@
 extern QString Naam;
 extern bool Bezig;
 
-// The folder that holds the program; Data, Beeld and Geluid sit beside it.
+// Where the game's files are. Run from its build folder, with Data, Beeld and
+// Geluid beside the program, everything is in the program's folder. Installed,
+// the shipped files are read-only in the game's data folder, found relative
+// to the program; the user's own folder then holds what a user writes (the
+// top ten) and what a teacher changes (a word list put there is used instead
+// of the shipped one).
+
+// The application folder: the program's folder, or installed the user's own.
 QString ToepassingsMap();
+// The folder of the shipped files: the program's folder, or installed the
+// game's data folder.
+QString DataMap();
 // Tests play in a temporary folder of their own; an empty text returns to the
-// program's folder.
-void ZetToepassingsMap(const QString& map);
-// The path of a file in one of the folders beside the program.
+// program's folders. With `dataMap` the shipped files lie elsewhere, as when
+// installed.
+void ZetToepassingsMap(const QString& map, const QString& dataMap = QString());
+// The path of a file in Data, Beeld or Geluid: the application folder's when
+// it is there, else the shipped one.
 QString ToepassingsPad(const QString& map, const QString& bestand);
+// Installed, makes the user's own folder and gives it the shipped empty top
+// ten when it has none; false when that cannot be done (the game still plays).
+bool BereidEigenMapVoor();
 
 // A path the game names relative to the working folder, written with
-// backslashes between its folders as the game's own texts write them.
+// backslashes between its folders as the game's own texts write them. Where
+// the working folder does not hold the file (a game started from the menu
+// runs in the user's home), the shipped one.
 QString WerkmapPad(const QString& pad);
 
 // Reads a file whole. Returns 0 and fills `inhoud`, or returns the system's

@@ -9,8 +9,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QPolygonF>
+#include <QRadialGradient>
 #include <QString>
 #include <QTransform>
 
@@ -295,14 +297,12 @@ void tekenNaam(QPainter& p, QPointF midden, int pixels)
 
 // The icon is painted on a 32-unit grid and scaled; `klein` leaves out the
 // fine detail that would only blur at 16 pixels.
-QPixmap icoonOpMaat(int maat, bool klein)
+void tekenIcoon(QPainter& p, qreal zijde, bool klein)
 {
-    QImage beeld(maat, maat, QImage::Format_ARGB32_Premultiplied);
-    beeld.fill(Qt::transparent);
-    QPainter p(&beeld);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(maat / 32.0, maat / 32.0);
+    p.scale(zijde / 32.0, zijde / 32.0);
 
     // Evening sky over the city.
     const QRectF lucht(0.5, 0.5, 31.0, 31.0);
@@ -363,6 +363,186 @@ QPixmap icoonOpMaat(int maat, bool klein)
     p.setBrush(Qt::NoBrush);
     p.drawPath(v);
 
+    p.restore();
+}
+
+// The same icon for a menu or a software centre, where it is shown at 128
+// pixels and more and the flat 32-pixel painting looks bare. Same grid, same
+// skyline, same tile; the extra is depth: a far row of buildings, shading,
+// a block with a thickness and a shine. No clipping and no pen gradients, so
+// it holds in SVG as well.
+void tekenGrootIcoon(QPainter& p, qreal zijde)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(zijde / 32.0, zijde / 32.0);
+
+    const qreal randDikte = 0.6;
+    const QRectF lucht(randDikte / 2, randDikte / 2, 32.0 - randDikte, 32.0 - randDikte);
+    QPainterPath luchtVorm;
+    luchtVorm.addRoundedRect(lucht, 6.2, 6.2);
+    QPainterPath binnen;
+    binnen.addRoundedRect(lucht.adjusted(0.3, 0.3, -0.3, -0.3), 5.9, 5.9);
+
+    // Evening sky, lightest high up, with a glow where the tile falls.
+    QLinearGradient luchtVerloop(0, 0, 0, 32);
+    luchtVerloop.setColorAt(0.0, QColor(0x7C, 0xCE, 0xFF));
+    luchtVerloop.setColorAt(0.55, QColor(0x3A, 0x90, 0xEA));
+    luchtVerloop.setColorAt(1.0, QColor(0x1A, 0x52, 0xBC));
+    p.setPen(Qt::NoPen);
+    p.setBrush(luchtVerloop);
+    p.drawPath(luchtVorm);
+    QRadialGradient gloed(QPointF(16, 14), 13);
+    gloed.setColorAt(0.0, QColor(255, 255, 255, 90));
+    gloed.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.setBrush(gloed);
+    p.drawPath(binnen);
+    // A thin light line inside the frame, as on glass; the city hides it
+    // below.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(rand(QColor(255, 255, 255, 110), 0.3));
+    p.drawRoundedRect(lucht.adjusted(0.55, 0.55, -0.55, -0.55), 5.6, 5.6);
+    p.setPen(Qt::NoPen);
+
+    tekenTwinkel(p, QPointF(5.2, 6.4), 1.5, QColor(255, 255, 255, 235));
+    tekenTwinkel(p, QPointF(27.0, 5.6), 1.15, QColor(255, 255, 255, 235));
+    tekenTwinkel(p, QPointF(28.4, 11.6), 0.7, QColor(255, 255, 255, 200));
+    tekenTwinkel(p, QPointF(3.6, 12.6), 0.6, QColor(255, 255, 255, 200));
+
+    // The far row: paler, so the near skyline stands in front of it.
+    QPainterPath ver;
+    for (const QRectF& g : {QRectF(1.5, 17.0, 4.0, 15.0), QRectF(9.5, 20.5, 4.0, 12.0),
+                            QRectF(14.5, 22.0, 4.0, 10.0), QRectF(19.5, 19.5, 4.5, 13.0),
+                            QRectF(27.5, 15.5, 3.5, 17.0)})
+        ver.addRect(g);
+    ver = ver.intersected(binnen);
+    p.setBrush(verloop({0, 15}, {0, 32}, QColor(0x4A, 0x7C, 0xC8), QColor(0x2C, 0x58, 0xA4)));
+    p.drawPath(ver);
+    QPainterPath verRamen;
+    for (QPointF raam : {QPointF(2.5, 18.6), QPointF(4.0, 21.0), QPointF(2.5, 23.4), QPointF(28.4, 17.2),
+                         QPointF(29.9, 19.6), QPointF(28.4, 21.0), QPointF(20.6, 21.2), QPointF(22.4, 22.6)})
+        verRamen.addRect(QRectF(raam, QSizeF(0.7, 0.9)));
+    p.setBrush(QColor(0xFF, 0xEC, 0xA8, 150));
+    p.drawPath(verRamen);
+
+    // The near skyline, the same blocks as on the small icon, now with roofs.
+    const std::array<QRectF, 7> gebouwen{{
+        QRectF(0, 23, 5, 9), QRectF(4, 19, 5, 13), QRectF(9, 25, 5, 7), QRectF(13, 26, 6, 6),
+        QRectF(18, 24, 5, 8), QRectF(23, 18, 5, 14), QRectF(27, 22, 5, 10)}};
+    QPainterPath stad;
+    stad.setFillRule(Qt::WindingFill); // where blocks overlap they are one building, not a hole
+    for (const QRectF& g : gebouwen)
+        stad.addRect(g);
+    stad.addRect(QRectF(5.0, 17.6, 3.0, 1.6));                                // a roof storey
+    stad.addRect(QRectF(25.2, 14.6, 0.5, 3.6));                               // the mast
+    stad.addPolygon(QPolygonF({QPointF(26.8, 22.2), QPointF(29.6, 20.0), QPointF(32.4, 22.2)}));
+    stad.addRect(QRectF(0.8, 22.2, 3.4, 1.0));                                // a ledge
+    stad = stad.simplified().intersected(binnen);
+    p.setBrush(verloop({0, 15}, {0, 32}, QColor(0x1C, 0x36, 0x6E), QColor(0x0C, 0x1C, 0x42)));
+    p.drawPath(stad);
+    // The red light on top of the mast, for aeroplanes.
+    p.setBrush(QColor(0xFF, 0x50, 0x50));
+    p.drawEllipse(QPointF(25.45, 14.5), 0.55, 0.55);
+
+    // Windows in rows; some lit, some dark, in a fixed pattern so every
+    // rendering is the same.
+    QPainterPath aan;
+    QPainterPath uit;
+    int teller = 0;
+    for (const QRectF& g : gebouwen) {
+        for (qreal y = g.top() + 1.2; y + 1.1 <= 31.0; y += 2.0) {
+            for (qreal x = g.left() + 0.8; x + 0.9 <= g.right() - 0.6; x += 1.6) {
+                QPainterPath raam;
+                raam.addRoundedRect(QRectF(x, y, 0.9, 1.1), 0.15, 0.15);
+                ((teller * 7 + 3) % 5 < 3 ? aan : uit).addPath(raam);
+                ++teller;
+            }
+        }
+    }
+    aan = aan.intersected(binnen);
+    uit = uit.intersected(binnen);
+    p.setBrush(QColor(0x2A, 0x4C, 0x8C));
+    p.drawPath(uit);
+    p.setBrush(verloop({0, 17}, {0, 31}, QColor(0xFF, 0xF0, 0x90), QColor(0xFF, 0xC4, 0x30)));
+    p.drawPath(aan);
+
+    // The frame last of the background, so it hides the city's cut edges.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(rand(QColor(0x0C, 0x2A, 0x60), randDikte));
+    p.drawPath(luchtVorm);
+    p.setPen(Qt::NoPen);
+
+    // Motion lines above the tile, fading out upwards: it is falling.
+    for (const QRectF& streep : {QRectF(10.2, 3.0, 1.6, 2.9), QRectF(15.2, 1.4, 1.6, 4.5),
+                                 QRectF(20.2, 3.0, 1.6, 2.9)}) {
+        p.setBrush(verloop(streep.topLeft(), streep.bottomLeft(), QColor(255, 255, 255, 40),
+                           QColor(255, 255, 255, 245)));
+        p.drawRoundedRect(streep, 0.8, 0.8);
+    }
+
+    // The letter tile: a soft shadow on the sky, then the block's side, then
+    // its face.
+    const QRectF tegel(7.5, 7.0, 17.0, 17.0);
+    for (int i = 0; i < 4; ++i) {
+        const qreal rek = 1.2 - 0.35 * i;
+        p.setBrush(QColor(0x06, 0x16, 0x40, 26));
+        p.drawRoundedRect(tegel.translated(0.4, 1.9).adjusted(-rek, -rek, rek, rek), 3.2 + rek, 3.2 + rek);
+    }
+    const QColor tegelRand(0x5A, 0x2E, 0x00);
+    p.setPen(rand(tegelRand, 0.7));
+    p.setBrush(verloop({0, 8}, {0, 25}, QColor(0xE8, 0x9A, 0x10), QColor(0xB0, 0x62, 0x00)));
+    p.drawRoundedRect(tegel.translated(0, 1.1), 3.2, 3.2);
+
+    QLinearGradient vlak(tegel.topLeft(), tegel.bottomLeft());
+    vlak.setColorAt(0.0, QColor(0xFF, 0xF4, 0xA8));
+    vlak.setColorAt(0.55, QColor(0xFF, 0xCE, 0x40));
+    vlak.setColorAt(1.0, QColor(0xFF, 0xAC, 0x10));
+    p.setBrush(vlak);
+    p.drawRoundedRect(tegel, 3.2, 3.2);
+
+    // The raised face inside the rim, and the shine over its top.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(rand(QColor(255, 255, 255, 130), 0.45));
+    p.drawRoundedRect(tegel.adjusted(1.1, 1.1, -1.1, -1.1), 2.2, 2.2);
+    QPainterPath vlakVorm;
+    vlakVorm.addRoundedRect(tegel.adjusted(0.6, 0.6, -0.6, -0.6), 2.7, 2.7);
+    QPainterPath bovenkant;
+    bovenkant.addEllipse(QRectF(tegel.left() - 6, tegel.top() - 14, tegel.width() + 12, 21.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(verloop(tegel.topLeft(), {tegel.left(), tegel.top() + 7.5}, QColor(255, 255, 255, 120),
+                       QColor(255, 255, 255, 30)));
+    p.drawPath(vlakVorm.intersected(bovenkant));
+
+    // The V, as a shape of its own so it can have a rim, a shading and a
+    // shadow pressed into the tile.
+    QPainterPath v;
+    v.moveTo(11.0, 10.2);
+    v.lineTo(16.0, 20.8);
+    v.lineTo(21.0, 10.2);
+    QPainterPathStroker lijn;
+    lijn.setWidth(3.4);
+    lijn.setJoinStyle(Qt::RoundJoin);
+    lijn.setCapStyle(Qt::RoundCap);
+    const QPainterPath vVorm = lijn.createStroke(v).simplified();
+    p.setBrush(QColor(0x8A, 0x3A, 0x00, 90));
+    p.drawPath(vVorm.translated(0.25, 0.45));
+    p.setPen(rand(QColor(0x7A, 0x08, 0x14), 0.5));
+    p.setBrush(verloop({0, 8.5}, {0, 22.5}, QColor(0xFF, 0x55, 0x5C), QColor(0xC4, 0x0C, 0x1C)));
+    p.drawPath(vVorm);
+    // The light from the upper left catches the left arm and the right tip.
+    p.setPen(rand(QColor(255, 255, 255, 150), 0.55));
+    p.drawLine(QPointF(10.7, 10.0), QPointF(13.9, 16.8));
+    p.drawLine(QPointF(19.9, 9.6), QPointF(20.6, 9.6));
+
+    p.restore();
+}
+
+QPixmap icoonOpMaat(int maat, bool klein)
+{
+    QImage beeld(maat, maat, QImage::Format_ARGB32_Premultiplied);
+    beeld.fill(Qt::transparent);
+    QPainter p(&beeld);
+    tekenIcoon(p, maat, klein);
     p.end();
     return QPixmap::fromImage(beeld);
 }
@@ -452,4 +632,13 @@ QIcon ProgrammaIcoon()
     icoon.addPixmap(ProgrammaIcoonBeeld());
     icoon.addPixmap(icoonOpMaat(64, false));
     return icoon;
+}
+
+void TekenProgrammaIcoon(QPainter& p, qreal zijde)
+{
+    // Up to 64 pixels the menu shows what the window shows.
+    if (zijde > 64)
+        tekenGrootIcoon(p, zijde);
+    else
+        tekenIcoon(p, zijde, zijde < 24);
 }

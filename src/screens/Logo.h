@@ -7,8 +7,14 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 // The maker's logo on the start-up screen: 360 x 204 pixels.
 QPixmap LogoZovaro();
 // The program's icon, 32 x 32 pixels, also every window's icon.
 QPixmap ProgrammaIcoonBeeld();
 QIcon ProgrammaIcoon();   // holds ProgrammaIcoonBeeld(), with a 16 x 16 and a 64 x 64 painting beside it
+// The program's icon painted into the square from (0, 0) to (zijde, zijde) of
+// `p`, at any size and on any paint device, for the menu and the software
+// centre; above 64 pixels it gains the detail a large icon needs.
+void TekenProgrammaIcoon(QPainter& p, qreal zijde);

@@ -5,6 +5,7 @@
 #include "common/Scherm.h"
 #include "game/frmValtekst.h"
 #include "screens/Logo.h"
+#include "sound/Audio.h"
 #include "sound/Muziek.h"
 #include "sound/frmMuziek.h"
 
@@ -85,10 +86,24 @@ frmIntro::frmIntro(QWidget* ouder)
     if (QScreen* scherm = QGuiApplication::primaryScreen())
         move(scherm->availableGeometry().center() - rect().center());
 
+    // The sound device and the soundfont take their time while the splash
+    // shows, rather than after it on the way to the main screen.
+    Audio::BereidVoor();
+
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    // A coarse timer may be 150 ms late on three seconds.
+    Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(3000);
     connect(Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
-    Timer1->start();
+}
+
+void frmIntro::showEvent(QShowEvent* gebeurtenis)
+{
+    // The three seconds count from the splash on the screen, not from the
+    // making of its window, fonts and logo.
+    if (!gestart && !Timer1->isActive())
+        Timer1->start();
+    QWidget::showEvent(gebeurtenis);
 }
 
 void frmIntro::Timer1_Timer()

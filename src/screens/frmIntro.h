@@ -30,6 +30,7 @@ public slots:
     void Timer1_Timer();
 
 protected:
+    void showEvent(QShowEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cmath>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #ifndef VALTEKST_SOUNDFONT
@@ -30,23 +31,36 @@ constexpr int Frequentie = 22050;
 constexpr int Blokgrootte = 512;
 // Besides its own length, a sound may take this long to come out.
 constexpr Uint32 WachtMarge = 250;
+// At FluidSynth's usual gain (0.2) our tunes peak some 20 dB under the
+// effects, and on a laptop they are hardly heard. At this gain they peak
+// between -14 dBFS (furelise2.mid, a piano alone) and -8 dBFS (ballet.mid),
+// and the loudest effect mixed over the loudest tune stays clear of full
+// scale (see Effectvolume).
+constexpr double Muziekversterking = 1.3;
 
-// The device's state lives as long as the program; the synthesizer is made
-// with the device, its soundfont loaded at the first tune.
+// The device's state lives as long as the program. The device and the
+// synthesizer are made together; the soundfont is loaded for the first tune,
+// or ahead of it while the splash shows. Whichever thread comes first does
+// each step, and any other waits for it to finish.
 struct Apparaat
 {
-    bool geprobeerd = false;
+    std::once_flag geopend;
+    std::once_flag soundfontGeprobeerd;
+    std::thread voorbereiding;
     bool open = false;
     int frequentie = 0;
     fluid_settings_t* instellingen = nullptr;
     fluid_synth_t* synth = nullptr;
-    bool soundfontGeprobeerd = false;
     bool soundfontGeladen = false;
     std::mutex slot;
     std::vector<float> buffer;
 
     ~Apparaat()
     {
+        // A program ended during the splash still lets the preparation
+        // finish before the device goes from under it.
+        if (voorbereiding.joinable())
+            voorbereiding.join();
         if (open) {
             Mix_HookMusic(nullptr, nullptr);
             Mix_CloseAudio();
@@ -84,16 +98,17 @@ void Meng(void*, Uint8* stroom, int lengte)
 
 void StilleLog(int, const char*, void*) {}
 
-bool Open()
+void OpenApparaat()
 {
-    if (apparaat.geprobeerd)
-        return apparaat.open;
-    apparaat.geprobeerd = true;
+    // The game catches SIGTERM and SIGINT itself. SDL's own handlers would
+    // only queue a quit event that nobody reads, and the game would ignore
+    // a logout.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
+        return;
     if (Mix_OpenAudio(Frequentie, AUDIO_S16SYS, 2, Blokgrootte) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return;
     }
     int frequentie = 0;
     Uint16 formaat = 0;
@@ -114,9 +129,7 @@ bool Open()
     fluid_settings_setint(apparaat.instellingen, "synth.polyphony", 48);
     fluid_settings_setint(apparaat.instellingen, "synth.dynamic-sample-loading", 1);
     fluid_settings_setint(apparaat.instellingen, "synth.cpu-cores", 1);
-    // -6 dB under the synthesizer's usual level, so the music stays behind
-    // the effects.
-    fluid_settings_setnum(apparaat.instellingen, "synth.gain", 0.25);
+    fluid_settings_setnum(apparaat.instellingen, "synth.gain", Muziekversterking);
     // The tune advances with the samples rendered, not with a timer thread.
     fluid_settings_setstr(apparaat.instellingen, "player.timing-source", "sample");
     apparaat.synth = new_fluid_synth(apparaat.instellingen);
@@ -126,10 +139,37 @@ bool Open()
         fluid_synth_set_interp_method(apparaat.synth, -1, FLUID_INTERP_LINEAR);
         Mix_HookMusic(&Meng, nullptr);
     }
-    return true;
+}
+
+bool Open()
+{
+    std::call_once(apparaat.geopend, &OpenApparaat);
+    return apparaat.open;
+}
+
+void LaadSoundfont()
+{
+    if (!apparaat.synth)
+        return;
+    const QByteArray pad = QFile::encodeName(Soundfont());
+    // Loaded outside the slot: the device's thread renders nothing before
+    // the flag is set, and would otherwise wait through the whole load.
+    const bool geladen = fluid_synth_sfload(apparaat.synth, pad.constData(), 1) != FLUID_FAILED;
+    std::lock_guard<std::mutex> slot(apparaat.slot);
+    apparaat.soundfontGeladen = geladen;
 }
 
 } // namespace
+
+void BereidVoor()
+{
+    if (apparaat.voorbereiding.joinable())
+        return;
+    apparaat.voorbereiding = std::thread([] {
+        if (Open())
+            std::call_once(apparaat.soundfontGeprobeerd, &LaadSoundfont);
+    });
+}
 
 bool Beschikbaar()
 {
@@ -148,14 +188,9 @@ QString Soundfont()
 
 fluid_synth_t* Synthesizer()
 {
-    if (!Open() || !apparaat.synth)
+    if (!Open())
         return nullptr;
-    if (!apparaat.soundfontGeprobeerd) {
-        apparaat.soundfontGeprobeerd = true;
-        const QByteArray pad = QFile::encodeName(Soundfont());
-        std::lock_guard<std::mutex> slot(apparaat.slot);
-        apparaat.soundfontGeladen = fluid_synth_sfload(apparaat.synth, pad.constData(), 1) != FLUID_FAILED;
-    }
+    std::call_once(apparaat.soundfontGeprobeerd, &LaadSoundfont);
     return apparaat.soundfontGeladen ? apparaat.synth : nullptr;
 }
 
@@ -177,6 +212,7 @@ void SpeelGeluidsbeeld(const QByteArray& beeld)
     Mix_Chunk* geluid = bron ? Mix_LoadWAV_RW(bron, 1) : nullptr;
     if (!geluid)
         return;
+    Mix_VolumeChunk(geluid, Effectvolume);
     const int kanaal = Mix_PlayChannel(-1, geluid, 0);
     if (kanaal >= 0) {
         // Two bytes a sample, two channels: the chunk is in the device's format.

@@ -5,18 +5,29 @@
 
 struct _fluid_synth_t;
 
-// The one audio device of the run, opened at the first sound and shared by
-// the effects and the music: SDL_mixer mixes the effects over the music,
-// which a FluidSynth synthesizer renders into the mixer's music stream.
+// The one audio device of the run, opened at the first sound (or ahead of it,
+// see BereidVoor) and shared by the effects and the music: SDL_mixer mixes
+// the effects over the music, which a FluidSynth synthesizer renders into the
+// mixer's music stream.
 // Without a usable device (no sound card, no sound server) the game is
 // silent and nothing waits.
 namespace Audio {
+
+// Opens the device and loads the soundfont on a thread of their own, so the
+// game's screens go on while the disk and the sound system are slow. Every
+// call below waits for what it needs of that work to be done. Only the first
+// call does anything.
+void BereidVoor();
 
 // Opens the device when it is not open yet; false when there is none.
 bool Beschikbaar();
 
 // The sample rate the device runs at, 0 without a device.
 int Samplefrequentie();
+
+// The effects' level, out of SDL_mixer's 128: our effects peak at -3 dBFS,
+// and over music that peaks at -8 dBFS they would clip at full level.
+constexpr int Effectvolume = 104;
 
 // Plays a whole WAV file held in memory and returns when it has ended. An
 // empty image, an image that is no WAV and a missing device return at once;

@@ -1,6 +1,7 @@
 #include "Geluid.h"
 
 #include "common/Algemeen.h"
+#include "sound/WavKeuring.h"
 
 #include <QFile>
 
@@ -28,6 +29,10 @@ QByteArray LaadGeluid(QString bestandsnaam)
     qsizetype eind = beeld.size();
     while (begin < eind && beeld.at(begin) == ' ')
         ++begin;
+    // Checked before the trailing spaces go: a sound's last byte may well be
+    // a space, and its data would then seem to claim more than the file holds.
+    if (!WavKlopt(QByteArrayView(beeld).sliced(begin)))
+        return {};
     while (eind > begin && beeld.at(eind - 1) == ' ')
         --eind;
     return beeld.mid(begin, eind - begin);

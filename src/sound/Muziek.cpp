@@ -1,5 +1,6 @@
 #include "Muziek.h"
 
+#include "common/Algemeen.h"
 #include "sound/frmMuziek.h"
 
 #include <QDir>
@@ -25,8 +26,9 @@ MediaSpeler& Speler()
 
 QString MuziekPad(int nummer)
 {
-    // The working folder is read anew each time, as the game never changes it.
-    return QDir::currentPath() + QStringLiteral("/Geluid/") + Deuntjes.at(nummer - 1);
+    // The working folder is read anew each time, as the game never changes it;
+    // from the menu it is the home folder, where the shipped tunes stand in.
+    return WerkmapPad(QStringLiteral("Geluid\\") + Deuntjes.at(nummer - 1));
 }
 
 void StartMuziek()

@@ -1,10 +1,13 @@
+#include "Fixtures.h"
 #include "common/Algemeen.h"
+#include "common/Opdrachtregel.h"
 #include "common/Scherm.h"
 #include "common/Tekst1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cerrno>
@@ -96,13 +99,71 @@ private slots:
         QCOMPARE(inhoud, groot);
     }
 
-    void toepassingsPadLigtInDeGekozenMap()
+    // Run from its build folder everything is in one folder; installed, a
+    // file of the user's own comes before the shipped one, and a file the
+    // working folder lacks comes from the shipped files.
+    void bestandenWordenGevondenWaarZeStaan()
     {
-        ZetToepassingsMap(QStringLiteral("/tmp/spel"));
-        QCOMPARE(ToepassingsPad(QStringLiteral("Data"), QStringLiteral("woord7.dat")),
-                 QStringLiteral("/tmp/spel/Data/woord7.dat"));
+        QTemporaryDir map;
+        const QString eigen = map.filePath(QStringLiteral("eigen"));
+        const QString data = map.filePath(QStringLiteral("data"));
+        const QString elders = map.filePath(QStringLiteral("elders"));
+        for (const QString& pad : {data + "/Data/woord7.dat", data + "/Data/woord8.dat", eigen + "/Data/woord8.dat",
+                                   data + "/Data/scores1.dat", data + "/Beeld/explosie4.gif",
+                                   elders + "/Beeld/explosie4.gif"})
+            QVERIFY(SchrijfBestand(pad, "bestand"));
+        const QString vorige = QDir::currentPath();
+        QVERIFY(QDir().mkpath(data + "/Geluid"));
+
+        ZetToepassingsMap(eigen);
+        QCOMPARE(DataMap(), eigen);
+        QCOMPARE(ToepassingsPad(QStringLiteral("Data"), QStringLiteral("woord7.dat")), eigen + "/Data/woord7.dat");
+
+        ZetToepassingsMap(eigen, data);
+        QCOMPARE(ToepassingsMap(), eigen);
+        QCOMPARE(ToepassingsPad(QStringLiteral("Data"), QStringLiteral("woord7.dat")), data + "/Data/woord7.dat");
+        QCOMPARE(ToepassingsPad(QStringLiteral("Data"), QStringLiteral("woord8.dat")), eigen + "/Data/woord8.dat");
+
+        QVERIFY(QDir::setCurrent(elders));
+        QCOMPARE(WerkmapPad(QStringLiteral("Beeld\\explosie4.gif")), elders + "/Beeld/explosie4.gif");
+        QCOMPARE(WerkmapPad(QStringLiteral("Geluid\\cooleys.mid")), data + "/Geluid/cooleys.mid");
+        QVERIFY(QDir::setCurrent(eigen + "/Data"));
+        QCOMPARE(WerkmapPad(QStringLiteral("Beeld\\explosie4.gif")), data + "/Beeld/explosie4.gif");
+        QDir::setCurrent(vorige);
+
+        // The user's top ten starts as a writable copy of the shipped one,
+        // and one that is there is never replaced.
+        QVERIFY(BereidEigenMapVoor());
+        QFile scores(eigen + "/Data/scores1.dat");
+        QVERIFY(scores.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        scores.write("eigen");
+        scores.close();
+        QVERIFY(BereidEigenMapVoor());
+        QVERIFY(scores.open(QIODevice::ReadOnly));
+        QCOMPARE(scores.readAll(), QByteArray("eigen"));
         ZetToepassingsMap(QString());
-        QCOMPARE(ToepassingsMap(), QCoreApplication::applicationDirPath());
+    }
+
+    // The game answers --help and --version as command-line programs do,
+    // and leaves every other argument to Qt.
+    void opdrachtregelGeeftTekstAntwoorden()
+    {
+        QVERIFY(!VraagtTekst({QStringLiteral("valtekst")}));
+        QVERIFY(!VraagtTekst({QStringLiteral("valtekst"), QStringLiteral("-platform"), QStringLiteral("offscreen")}));
+        QString tekst;
+        QTextStream uit(&tekst);
+        const QStringList versie = {QStringLiteral("valtekst"), QStringLiteral("--version")};
+        QVERIFY(VraagtTekst(versie));
+        QCOMPARE(BeantwoordOpdrachtregel(versie, uit), 0);
+        uit.flush();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Valtekst \\d+\\.\\d+\n$")).match(tekst).hasMatch(),
+                 qPrintable(tekst));
+        tekst.clear();
+        QCOMPARE(BeantwoordOpdrachtregel({QStringLiteral("valtekst"), QStringLiteral("--help")}, uit), 0);
+        uit.flush();
+        QVERIFY(tekst.startsWith(QStringLiteral("Gebruik: valtekst")));
+        for (const char* optie : {"--help", "--version", "--mappen", "man valtekst"})
+            QVERIFY2(tekst.contains(QLatin1String(optie)), optie);
     }
 
     void willekeurigGetalBlijftBinnenEnDektAlles()

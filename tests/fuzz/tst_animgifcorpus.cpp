@@ -1,7 +1,6 @@
 #include "AnimGifProef.h"
+#include "BewaardeInvoer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QtTest>
 
@@ -14,13 +13,7 @@ private slots:
         // Without Qt's GIF plugin no frame would decode and the replay would
         // pass on the splitter alone.
         QVERIFY2(QImageReader::supportedImageFormats().contains("gif"), "Qt has no GIF reader");
-        const QDir map(QStringLiteral(VALTEKST_BRONMAP "/fuzz/corpus/animgif"));
-        for (const QString& naam : map.entryList(QDir::Files, QDir::Name)) {
-            QFile bestand(map.filePath(naam));
-            QVERIFY2(bestand.open(QIODevice::ReadOnly), qPrintable(bestand.fileName()));
-            corpus.append({naam, bestand.readAll()});
-        }
-        QVERIFY2(!corpus.isEmpty(), "fuzz/corpus/animgif is empty");
+        LeesBewaardeInvoer(QStringLiteral("animgif"), corpus);
     }
 
     // Every input the fuzzer kept: frames inside the file, in order and apart,
@@ -47,7 +40,7 @@ private slots:
     }
 
 private:
-    QList<std::pair<QString, QByteArray>> corpus;
+    BewaardeInvoer corpus;
 };
 
 QTEST_GUILESS_MAIN(TestAnimGifCorpus)

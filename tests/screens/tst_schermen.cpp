@@ -59,9 +59,13 @@ private slots:
         QFETCH(QString, naam);
         berichten->invoerAntwoorden.push_back(antwoord);
         frmIntro& intro = frmIntro::Laad();
+        // The three seconds count from the splash on the screen, to the
+        // millisecond rather than a coarse timer's 5 %.
+        QVERIFY(!intro.Timer1->isActive());
         intro.show();
         QVERIFY(intro.Timer1->isActive());
         QCOMPARE(intro.Timer1->interval(), 3000);
+        QCOMPARE(intro.Timer1->timerType(), Qt::PreciseTimer);
         QVERIFY(!frmValtekst::Geladen());
 
         intro.Timer1_Timer();

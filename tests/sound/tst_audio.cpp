@@ -6,6 +6,7 @@
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
 #include "sound/Audio.h"
+#include "sound/Geluid.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziek.h"
 #include "sound/frmMuziek.h"
@@ -14,12 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+#include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -79,18 +84,90 @@ bool Stil()
     return samples.size() >= 4410 && StilVanaf(samples, samples.size() - 4410);
 }
 
+// A mono effect as the device writes it: in both channels, at the effects'
+// level. One step either way is left to the mixer's rounding.
+QList<qint16> AlsGespeeld(const QList<qint16>& mono)
+{
+    QList<qint16> stereo;
+    for (qint16 s : mono) {
+        const auto gedempt = static_cast<qint16>(s * Audio::Effectvolume / 128);
+        stereo << gedempt << gedempt;
+    }
+    return stereo;
+}
+
+bool Bevat(const QList<qint16>& samples, qsizetype vanaf, const QList<qint16>& stuk)
+{
+    const auto bijna = [](qint16 a, qint16 b) { return std::abs(a - b) <= 1; };
+    return std::search(samples.begin() + vanaf, samples.end(), stuk.begin(), stuk.end(), bijna)
+           != samples.end();
+}
+
+int Piek(const QList<qint16>& samples, qsizetype vanaf)
+{
+    int piek = 0;
+    for (qsizetype i = vanaf; i < samples.size(); ++i)
+        piek = std::max(piek, std::abs(static_cast<int>(samples[i])));
+    return piek;
+}
+
+double Dbfs(int piek)
+{
+    return 20 * std::log10(piek / 32767.0);
+}
+
+// Runs a step at the moment a control appears, before anything after its
+// show() in the same handler.
+class BijTonen : public QObject
+{
+public:
+    BijTonen(QWidget* control, std::function<void()> stap)
+        : stap(std::move(stap))
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() == QEvent::ShowToParent)
+            stap();
+        return false;
+    }
+
+private:
+    std::function<void()> stap;
+};
+
 } // namespace
 
 class TestAudio : public QObject
 {
     Q_OBJECT
 private slots:
+    // The device opens, and leaves SIGTERM and SIGINT to the game: SDL takes
+    // over whichever nobody holds yet. QTest holds them for its crash
+    // report, so they are let go while the device opens.
     void initTestCase()
     {
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(Schijfbestand()));
-        QVERIFY(Audio::Beschikbaar());
+        const int signalen[] = {SIGTERM, SIGINT};
+        struct sigaction vanQTest[2] = {};
+        struct sigaction naOpenen[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            sigaction(signalen[i], nullptr, &vanQTest[i]);
+            std::signal(signalen[i], SIG_DFL);
+        }
+        const bool open = Audio::Beschikbaar();
+        for (int i = 0; i < 2; ++i) {
+            sigaction(signalen[i], nullptr, &naOpenen[i]);
+            sigaction(signalen[i], &vanQTest[i], nullptr);
+        }
+        QVERIFY(open);
         QCOMPARE(Audio::Samplefrequentie(), 22050);
+        for (const struct sigaction& actie : naOpenen)
+            QVERIFY(actie.sa_handler == SIG_DFL);
     }
 
     void init()
@@ -138,13 +215,31 @@ private slots:
             return;
         }
         const QList<qint16>& verwacht = getikt == QStringLiteral("appel") ? goed : fout;
-        QList<qint16> stereo;
-        for (qint16 s : verwacht.mid(0, 400))
-            stereo << s << s;
-        const qsizetype gevonden = samples.indexOf(stereo.first(), voor);
-        QVERIFY(gevonden >= 0);
-        QVERIFY(std::search(samples.begin() + voor, samples.end(), stereo.begin(), stereo.end())
-                != samples.end());
+        QVERIFY(Bevat(samples, voor, AlsGespeeld(verwacht.mid(0, 400))));
+    }
+
+    // A right answer's sound has run to its end before the mark shows, and
+    // the points change only after the mark. The file trails the device by
+    // the block being mixed and the two in the disk driver's write buffer.
+    void goedGeluidKlinktVoorMerkEnPunten()
+    {
+        constexpr qsizetype Naloop = 3 * 512;
+        QTRY_VERIFY(Stil());
+        frmValtekst& scherm = frmValtekst::Laad();
+        scherm.cmdStarten_Click();
+        scherm.txtAntwoord->setText(QStringLiteral("appel"));
+        const qsizetype voor = Geschreven().size();
+        QList<qint16> bijMerk;
+        QString puntenBijMerk;
+        BijTonen merk(scherm.imgControle, [&] {
+            bijMerk = Geschreven();
+            puntenBijMerk = scherm.lblScore->text();
+        });
+        scherm.cmdControleer_Click();
+        QVERIFY2(!bijMerk.isEmpty(), "the mark never showed");
+        QVERIFY(Bevat(bijMerk, voor, AlsGespeeld(goed.first(goed.size() - Naloop))));
+        QCOMPARE(puntenBijMerk, QStringLiteral("0"));
+        QCOMPARE(scherm.lblScore->text(), QStringLiteral("1"));
     }
 
     // The explosion's last frame brings its bang, which has sounded whole by
@@ -186,11 +281,7 @@ private slots:
             QVERIFY(StilVanaf(Geschreven(), voor));
             return;
         }
-        QList<qint16> stereo;
-        for (qint16 s : knal.mid(3000, 400))
-            stereo << s << s;
-        QVERIFY(std::search(bijBericht.begin() + voor, bijBericht.end(), stereo.begin(), stereo.end())
-                != bijBericht.end());
+        QVERIFY(Bevat(bijBericht, voor, AlsGespeeld(knal.mid(3000, 400))));
     }
 
     // Not a WAV at all: nothing sounds and the game goes on.
@@ -284,6 +375,43 @@ private slots:
             scherm.optMuziek_Click(i);
             QCOMPARE(frmMuziek::Laad().txtMuziek->text(), tags[i]);
         }
+    }
+
+    // One of the game's own tunes is heard beside the effects, peaking
+    // between -14 and -8 dBFS; the loudest effect, mixed over music that
+    // peaks at -8 dBFS, stays under full scale, and over the tune it never
+    // reaches it.
+    void muziekKlinktDuidelijkEnEffectKniptNietErover()
+    {
+        for (const char* naam : {"cooleys.mid", "explosie.wav"})
+            QVERIFY(QFile::copy(QStringLiteral(VALTEKST_BRONMAP "/Geluid/") + QLatin1String(naam),
+                                map->filePath(QStringLiteral("Geluid/")) + QLatin1String(naam)));
+        const QByteArray knal = LaadGeluid(QStringLiteral("explosie.wav"));
+        QVERIFY(!knal.isEmpty());
+        QTRY_VERIFY(Stil());
+
+        qsizetype voor = Geschreven().size();
+        Audio::SpeelGeluidsbeeld(knal);
+        const int effectPiek = Piek(Geschreven(), voor);
+        QVERIFY2(effectPiek + 32767 * std::pow(10.0, -8 / 20.0) < 32767,
+                 qPrintable(QStringLiteral("effect peaks at %1").arg(effectPiek)));
+
+        QTRY_VERIFY(Stil());
+        MediaSpeler speler;
+        speler.ZetAantalKeer(1);
+        voor = Geschreven().size();
+        speler.ZetBestandsnaam(map->filePath(QStringLiteral("Geluid/cooleys.mid")));
+        // Its first three seconds hold the tune's opening chords.
+        QTRY_VERIFY_WITH_TIMEOUT(Geschreven().size() >= voor + 3 * 22050 * 2, 20000);
+        const double muziek = Dbfs(Piek(Geschreven(), voor));
+        QVERIFY2(muziek >= -14 && muziek <= -8, qPrintable(QStringLiteral("tune peaks at %1 dBFS").arg(muziek)));
+
+        voor = Geschreven().size();
+        Audio::SpeelGeluidsbeeld(knal);
+        QCOMPARE(speler.Speelstatus(), MediaSpeler::Speelt);
+        QVERIFY(Piek(Geschreven(), voor) < 32767);
+        speler.Stop();
+        QTRY_VERIFY(Stil());
     }
 
     // Started from a folder without tunes, the game plays on in silence.

@@ -1,0 +1,82 @@
+#include "Opdrachtregel.h"
+
+#include "common/Algemeen.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString HulpTekst = QStringLiteral(
+    "Gebruik: valtekst [--help] [--version] [--mappen]\n"
+    "\n"
+    "Valtekst is een typ- en spellingspel voor kinderen: typ het woord dat langs\n"
+    "de skyline naar beneden valt en klik op \"Juist ?\" voordat het de grond raakt.\n"
+    "\n"
+    "Opties:\n"
+    "  --help     deze uitleg tonen en stoppen\n"
+    "  --version  het versienummer tonen en stoppen\n"
+    "  --mappen   tonen waar het spel zijn bestanden zoekt en stoppen\n"
+    "\n"
+    "Meer uitleg, ook over eigen woordenlijsten voor de klas: man valtekst\n");
+
+const QStringList TekstOpties = {QStringLiteral("--help"), QStringLiteral("-h"),
+                                 QStringLiteral("--version"), QStringLiteral("--mappen")};
+
+void ToonMappen(QTextStream& uit)
+{
+    // Prepared as the game would at its start, so what is shown is what the
+    // game will use.
+    BereidEigenMapVoor();
+    uit << "programma: " << QCoreApplication::applicationFilePath() << '\n'
+        << "gedeeld: " << DataMap() << '\n'
+        << "eigen: " << ToepassingsMap() << '\n';
+    const QList<std::pair<QString, QString>> bestanden = {
+        {QStringLiteral("Data"), QStringLiteral("woord7.dat")},
+        {QStringLiteral("Data"), QStringLiteral("woord8.dat")},
+        {QStringLiteral("Data"), QStringLiteral("woord9.dat")},
+        {QStringLiteral("Data"), QStringLiteral("woord10-12.dat")},
+        {QStringLiteral("Data"), QStringLiteral("scores1.dat")},
+        {QStringLiteral("Data"), QStringLiteral("Help.txt")},
+        {QStringLiteral("Beeld"), QStringLiteral("skyline1.jpg")},
+        {QStringLiteral("Geluid"), QStringLiteral("goed.wav")}};
+    for (const auto& [map, bestand] : bestanden)
+        uit << map << '/' << bestand << ": " << ToepassingsPad(map, bestand) << '\n';
+    for (const QString& pad : {QStringLiteral("Beeld\\explosie4.gif"), QStringLiteral("Geluid\\cooleys.mid")})
+        uit << pad << ": " << WerkmapPad(pad) << '\n';
+}
+
+} // namespace
+
+bool VraagtTekst(const QStringList& argumenten)
+{
+    for (const QString& argument : argumenten.mid(1))
+        if (TekstOpties.contains(argument))
+            return true;
+    return false;
+}
+
+int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit)
+{
+    for (const QString& argument : argumenten.mid(1)) {
+        if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
+            uit << HulpTekst;
+            return 0;
+        }
+        if (argument == QStringLiteral("--version")) {
+            uit << "Valtekst " << VALTEKST_VERSIE << '\n';
+            return 0;
+        }
+        if (argument == QStringLiteral("--mappen")) {
+            ToonMappen(uit);
+            return 0;
+        }
+    }
+    return 0;
+}
+
+void ZetProgrammaNamen()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ZOVARO"));
+    QCoreApplication::setApplicationName(QStringLiteral("Valtekst"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VALTEKST_VERSIE));
+}

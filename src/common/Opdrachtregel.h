@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// What the game answers on its command line, as command-line programs do.
+// Only these options are the game's; everything else is left to Qt.
+
+// True when the arguments ask for a text answer rather than the game.
+bool VraagtTekst(const QStringList& argumenten);
+
+// Writes the answer the arguments ask for and returns the exit code.
+int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit);
+
+// The names under which the user's own folder and the windows are known.
+void ZetProgrammaNamen();

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the game into a temporary prefix, as a package would, and checks
+# what a family gets: a launcher and a software-centre entry that validate,
+# a program that answers --help and --version, and one that finds its files
+# from any working folder, keeps the user's own top ten and prefers a
+# teacher's word list to the shipped one.
+set -euo pipefail
+BOUW="$1"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+PREFIX="$TMP/prefix"
+cmake --install "$BOUW" --prefix "$PREFIX" >/dev/null
+
+PROG="$PREFIX/games/valtekst"
+DATA="$PREFIX/share/games/valtekst"
+STARTER="$PREFIX/share/applications/nl.zovaro.Valtekst.desktop"
+fout() { echo "FAIL: $*" >&2; exit 1; }
+
+[ -x "$PROG" ] || fout "no program at $PROG"
+for bestand in Data/woord7.dat Data/scores1.dat Data/Help.txt Beeld/explosie4.gif Geluid/cooleys.mid; do
+  [ -f "$DATA/$bestand" ] || fout "$bestand not installed"
+done
+for maat in 16 32 48 64 128 256; do
+  [ -f "$PREFIX/share/icons/hicolor/${maat}x${maat}/apps/nl.zovaro.Valtekst.png" ] || fout "no ${maat}px icon"
+done
+[ -f "$PREFIX/share/icons/hicolor/scalable/apps/nl.zovaro.Valtekst.svg" ] || fout "no scalable icon"
+[ -f "$PREFIX/share/man/man6/valtekst.6.gz" ] || fout "no manual page"
+
+desktop-file-validate "$STARTER" || fout "the launcher does not validate"
+grep -qx "Exec=$PROG" "$STARTER" || fout "the launcher does not start $PROG"
+grep -qx "Path=$DATA" "$STARTER" || fout "the launcher does not run in $DATA"
+appstreamcli validate --no-net "$PREFIX/share/metainfo/nl.zovaro.Valtekst.metainfo.xml" >/dev/null \
+  || fout "the metainfo does not validate"
+
+export QT_QPA_PLATFORM=offscreen
+timeout 30 "$PROG" --version | grep -q "^Valtekst 1\.0$" || fout "--version"
+timeout 30 "$PROG" --help | grep -q -- "--version" || fout "--help"
+
+# From a folder of its own, for a user who never played: the shipped files,
+# and a top ten of the user's own, ready to be written.
+mkdir -p "$TMP/thuis" "$TMP/elders"
+cd "$TMP/elders"
+mappen() { env -u XDG_DATA_HOME HOME="$TMP/thuis" timeout 30 "$PROG" --mappen; }
+EIGEN="$TMP/thuis/.local/share/ZOVARO/Valtekst"
+verwacht() { # key, path
+  mappen | grep -qxF "$1: $2" || { mappen >&2; fout "$1 not at $2"; }
+}
+verwacht "Data/woord7.dat" "$DATA/Data/woord7.dat"
+verwacht "Data/scores1.dat" "$EIGEN/Data/scores1.dat"
+verwacht "Beeld\\explosie4.gif" "$DATA/Beeld/explosie4.gif"
+verwacht "Geluid\\cooleys.mid" "$DATA/Geluid/cooleys.mid"
+[ -w "$EIGEN/Data/scores1.dat" ] || fout "the user's top ten cannot be written"
+cmp -s "$EIGEN/Data/scores1.dat" "$DATA/Data/scores1.dat" || fout "the user's top ten is not the shipped one"
+
+# A teacher's own word list comes first; the user's top ten is never reset.
+printf 'olifant\r\n' > "$EIGEN/Data/woord7.dat"
+printf '"Lotte",12,1\r\n' > "$EIGEN/Data/scores1.dat"
+verwacht "Data/woord7.dat" "$EIGEN/Data/woord7.dat"
+grep -q Lotte "$EIGEN/Data/scores1.dat" || fout "the user's top ten was replaced"
+echo "installed game: all checks passed"
