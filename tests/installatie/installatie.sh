@@ -57,4 +57,8 @@ printf 'olifant\r\n' > "$EIGEN/Data/woord7.dat"
 printf '"Lotte",12,1\r\n' > "$EIGEN/Data/scores1.dat"
 verwacht "Data/woord7.dat" "$EIGEN/Data/woord7.dat"
 grep -q Lotte "$EIGEN/Data/scores1.dat" || fout "the user's top ten was replaced"
+# A home where no folder can be made (even root cannot make one below a
+# file): the game still starts, with the shipped table, whose saves fail.
+uit="$(env -u XDG_DATA_HOME HOME=/dev/null/thuis timeout 30 "$PROG" --mappen)" || fout "no start without a user folder"
+grep -qxF "Data/scores1.dat: $DATA/Data/scores1.dat" <<<"$uit" || fout "without a user folder: $uit"
 echo "installed game: all checks passed"

@@ -416,6 +416,28 @@ private slots:
         QCOMPARE(Lees(), "\"Noor\",3,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(9));
     }
 
+    // Installed, the shipped table is read but never written: the save goes
+    // to the player's own folder.
+    void geinstalleerdSpelSchrijftNooitDeMeegeleverdeTabel()
+    {
+        const QString eigen = map->filePath(QStringLiteral("eigen"));
+        const QString gedeeld = map->filePath(QStringLiteral("gedeeld"));
+        const QByteArray leeg = QByteArray("\"\",0,0\r\n").repeated(10);
+        QVERIFY(SchrijfBestand(gedeeld + QStringLiteral("/Data/scores1.dat"), leeg));
+        ZetToepassingsMap(eigen, gedeeld);
+        TopTabel tabel;
+        LeesScoreBestand(tabel);
+        VoegInTabel(tabel, QStringLiteral("Noor"), 3, 1);
+        QVERIFY(BewaarScoreBestand(tabel));
+        QFile gedeeldeTabel(gedeeld + QStringLiteral("/Data/scores1.dat"));
+        QVERIFY(gedeeldeTabel.open(QIODevice::ReadOnly));
+        QCOMPARE(gedeeldeTabel.readAll(), leeg);
+        QFile eigenTabel(eigen + QStringLiteral("/Data/scores1.dat"));
+        QVERIFY(eigenTabel.open(QIODevice::ReadOnly));
+        QVERIFY(eigenTabel.readAll().startsWith("\"Noor\",3,1\r\n"));
+        ZetToepassingsMap(map->path());
+    }
+
     // A disk that fills up while the table is written keeps the old table
     // byte for byte, leaves no temporary file, and the save says it failed.
     void volleSchijfLaatDeOudeTabelStaan_data()
