@@ -98,7 +98,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     const QList<QWidget*> lagen = {
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
-        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, txtNiveau,
+        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
@@ -299,6 +299,15 @@ void frmValtekst::MaakInstellingen()
                                     QStringLiteral("sneller laten vallen ?"), 1560, 5040, 3135, 855);
     chkSnelheid = vinkje(fraInstellen3, QStringLiteral("chkSnelheid"));
 
+    // Between "Starten" and the first frame, so the design's frames keep
+    // their places.
+    fraInstellen5 = MaakInstelFrame(QStringLiteral("fraInstellen5"), QString(), 1560, 2295, 3135, 705);
+    chkFoutjes = new QCheckBox(QStringLiteral("Foutjes tonen"), fraInstellen5);
+    chkFoutjes->setObjectName(QStringLiteral("chkFoutjes"));
+    chkFoutjes->setFont(keuzeFont);
+    ZetPlaats(chkFoutjes, 240, 240, 2535, 300);
+    chkFoutjes->setChecked(true);
+
     fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
                                     QStringLiteral("hoeveel oefeningen ? "), 1560, 5880, 3135, 1455);
     opt1 = keuze(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("10"), 120, 360, 735, 390);
@@ -391,6 +400,8 @@ void frmValtekst::Form_Load()
     lblWoord->hide();
 
     OefeningNr = 0;
+    Foutjes.Wis();
+    OefenLijst.clear();
     lblMaxScore->setText(QStringLiteral("0"));
     Punten = 0;
     lblScore->setText(QStringLiteral("0"));
@@ -474,6 +485,7 @@ void frmValtekst::imgInstellen_Click()
     fraInstellen2->show();
     fraInstellen3->show();
     fraInstellen4->show();
+    fraInstellen5->show();
 }
 
 void frmValtekst::cmdInstellen_Click()
@@ -482,6 +494,7 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen2->hide();
     fraInstellen3->hide();
     fraInstellen4->hide();
+    fraInstellen5->hide();
     Form_Load();
 }
 
@@ -512,9 +525,13 @@ void frmValtekst::NieuweOefening()
     ZetLeft(lblWoord, KolomLeft[Kolom - 1]);
 
     if (Niveau >= 1 && Niveau <= 4) {
-        Woordenlijst& lijst = WoordenVanNiveau(Niveau);
-        LeesWoorden(lijst, this);
-        lblWoord->setText(KiesWoord(lijst));
+        if (OefenLijst.isEmpty()) {
+            Woordenlijst& lijst = WoordenVanNiveau(Niveau);
+            LeesWoorden(lijst, this);
+            lblWoord->setText(KiesWoord(lijst));
+        } else {
+            lblWoord->setText(OefenLijst.value(OefeningNr - 1));
+        }
         // The label fits the word; its height stays that of the font.
         lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
         ZetLeft(imgAnimGif[0], Left(lblWoord) + ExplosieVerschuiving[Niveau - 1]);
@@ -583,6 +600,7 @@ void frmValtekst::ControleerAntwoord()
 
     // Exact: a capital or a trailing space makes a different word.
     if (txtAntwoord->text() == lblWoord->text()) {
+        Foutjes.Goed();
         SpeelGeluid(GeluidGoed);
         ToonControle(imgGoed);
         Punten = static_cast<qint16>(Punten + Niveau);
@@ -597,6 +615,7 @@ void frmValtekst::ControleerAntwoord()
         BewaarScores();
         LeesScores();
     } else {
+        Foutjes.Fout(lblWoord->text(), txtAntwoord->text());
         SpeelGeluid(GeluidFout);
         ToonControle(imgFout);
         lblScore->setText(QString::number(Punten));
@@ -607,6 +626,7 @@ void frmValtekst::ControleerAntwoord()
 
 void frmValtekst::TeLaat()
 {
+    Foutjes.TeLaat(lblWoord->text());
     ToonEnSchakel(cmdControleer, false);
     ToonControle(imgFout);
     lblScore->setText(QString::number(Punten));
@@ -621,7 +641,12 @@ void frmValtekst::ReeksEinde()
                         + QStringLiteral(" oefeningen gemaakt.") + CrLf + CrLf
                         + QStringLiteral("Klik op 'Starten' als je nog eens wil oefenen."),
                     Pictogram::Informatie, QStringLiteral("EINDE !"));
+        const Foutjeslijst reeks = Foutjes;
+        const qint16 niveau = Niveau;
+        const int aantal = AantalOefeningen;
+        const qint16 punten = Punten;
         Form_Load();
+        LeerVanDeReeks(reeks, niveau, aantal, punten);
         return;
     }
     ToonEnSchakel(cmdVolgende, true);

@@ -4,6 +4,7 @@
 #include "common/EenScherm.h"
 #include "common/Scherm.h"
 #include "game/BeeldReeks.h"
+#include "game/Foutjes.h"
 #include "game/Woordenlijst.h"
 #include "scores/TopTien.h"
 
@@ -80,6 +81,9 @@ public:
     QCheckBox* chkSnelheid = nullptr;
     QGroupBox* fraInstellen4 = nullptr;
     QCheckBox* chkGeluid = nullptr;
+    // Beyond the design: the words a child missed, shown after a series.
+    QGroupBox* fraInstellen5 = nullptr;
+    QCheckBox* chkFoutjes = nullptr;
 
     // The music chooser.
     QGroupBox* fraMuziek = nullptr;
@@ -120,6 +124,11 @@ public:
     // The screen's copy of the top-ten table.
     TopTabel TopTien;
 
+    // The series' missed words, and the words of a practice series in the
+    // order they come (empty for a series of the level's list).
+    Foutjeslijst Foutjes;
+    QStringList OefenLijst;
+
     // The list of a letters level, 1 to 4.
     Woordenlijst& WoordenVanNiveau(int niveau);
 
@@ -146,6 +155,8 @@ public slots:
     void TeLaat();
     void ReeksEinde();
     void cmdVolgende_Click();
+    // A new series of just these words, in a new random order.
+    void OefenWoorden(const QStringList& woorden);
 
     void LeesScores();
     void VoegScoreIn();
@@ -192,6 +203,9 @@ private:
     // explosion's end would, so the child is never left without a button.
     void AnimGifMislukt(BeeldReeks& beelden);
     void VerbergAnimGif(BeeldReeks& beelden);
+    // After the series-end message and the reset: the teacher's record line
+    // and, when words went wrong, the window that lists them.
+    void LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int aantal, qint16 punten);
 
     // Counts the explosions loaded, so a load that lets events run can tell
     // when a newer one or the screen's close has taken over.

@@ -2,11 +2,13 @@
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
 #include "game/AnimGif.h"
+#include "game/frmFoutjes.h"
 #include "game/frmValtekst.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -51,6 +53,7 @@ private slots:
     }
     void cleanup()
     {
+        delete frmFoutjes::Geladen();
         scherm.reset();
         berichten.reset();
         map.reset();
@@ -671,6 +674,75 @@ private slots:
         QCOMPARE(evenheden.size(), 2);
     }
 
+    // After a series with a wrong and a too-late word: the window lists both
+    // with what was typed, the teacher's record gets a line, and practising
+    // starts a series of just the missed word.
+    void lastigeWoordenNaDeReeksEnOefenen()
+    {
+        Naam = QStringLiteral("Lotte");
+        SpeelReeks({"appel", "apel", QString(), "appel", "appel", "appel", "appel", "appel", "appel", "appel"});
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("EINDE !"));
+        frmFoutjes* venster = frmFoutjes::Geladen();
+        QVERIFY(venster && venster->isVisible());
+        QCOMPARE(venster->windowTitle(), QStringLiteral("Deze woorden waren lastig"));
+        const QString lijst = venster->lblLijst->text();
+        QVERIFY(lijst.contains(QStringLiteral("te laat")));
+        QVERIFY(lijst.contains(QStringLiteral("je typte: ")));
+        QCOMPARE(venster->OefenWoorden(), QStringList{QStringLiteral("appel")});
+        QVERIFY(Gereed());
+
+        QFile record(map->filePath(QStringLiteral("Data/resultaten.csv")));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QList<QByteArray> regels = record.readAll().split('\n');
+        QCOMPARE(regels.size(), 3);
+        QVERIFY(regels.at(0).startsWith("\xEF\xBB\xBF" "datum;naam;"));
+        QVERIFY2(regels.at(1).endsWith(";\"Lotte\";\"7\";10;8;8;\"appel\"\r"), regels.at(1).constData());
+        record.close();
+
+        QTest::mouseClick(venster->cmdOefenen, Qt::LeftButton);
+        QVERIFY(Vallend());
+        QCOMPARE(scherm->AantalOefeningen, qint16(1));
+        QCOMPARE(scherm->lblWoord->text(), QStringLiteral("appel"));
+        QTest::keyClicks(scherm->txtAntwoord, QStringLiteral("appel"));
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(berichten->berichten.last().tekst,
+                 QStringLiteral("Deze oefeningenreeks is ten einde.\r\nJe hebt 1 oefeningen gemaakt.\r\n\r\n"
+                                "Klik op 'Starten' als je nog eens wil oefenen."));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmFoutjes::Geladen());
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QCOMPARE(record.readAll().count('\n'), 3);
+        QVERIFY(Gereed());
+        QCOMPARE(scherm->AantalOefeningen, qint16(10));
+        Naam.clear();
+    }
+
+    // Switched off, the game is as designed: no window and no record. A
+    // record that cannot be written stops nothing.
+    void foutjesUitOfOnschrijfbaarRecord_data()
+    {
+        QTest::addColumn<bool>("aan");
+        QTest::addColumn<bool>("recordIsMap");
+        QTest::newRow("uit") << false << false;
+        QTest::newRow("record onschrijfbaar") << true << true;
+    }
+    void foutjesUitOfOnschrijfbaarRecord()
+    {
+        QFETCH(bool, aan);
+        QFETCH(bool, recordIsMap);
+        if (!aan)
+            KiesInstellingen({QStringLiteral("chkFoutjes")});
+        QCOMPARE(scherm->chkFoutjes->isChecked(), aan);
+        if (recordIsMap)
+            QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Data/resultaten.csv")));
+        SpeelReeks({"apel", "appel", "appel", "appel", "appel", "appel", "appel", "appel", "appel", "appel"});
+        QCOMPARE(berichten->berichten.last().titel, QStringLiteral("EINDE !"));
+        QCOMPARE(frmFoutjes::Geladen() != nullptr, aan);
+        QCOMPARE(QFileInfo(map->filePath(QStringLiteral("Data/resultaten.csv"))).isDir(), recordIsMap);
+        QVERIFY(!QFileInfo(map->filePath(QStringLiteral("Data/resultaten.csv"))).isFile());
+        QVERIFY(Gereed());
+    }
+
     void skylineWordtGeladenOfBlijftLeeg()
     {
         QVERIFY(scherm->img1->pixmap().isNull());
@@ -698,6 +770,24 @@ private:
         QTest::keyClicks(scherm->txtAntwoord, getikt);
         while (scherm->tmrWoord->isActive())
             scherm->tmrWoord_Timer();
+    }
+    // Plays a whole series: each answer typed and judged, a null one left to
+    // fall to the ground and explode.
+    void SpeelReeks(const QList<QString>& antwoorden)
+    {
+        for (const QString& antwoord : antwoorden) {
+            if (antwoord.isNull()) {
+                LaatVallen();
+                Explodeer();
+            } else {
+                if (scherm->cmdStarten->isVisible())
+                    QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+                else
+                    QTest::mouseClick(scherm->cmdVolgende, Qt::LeftButton);
+                QTest::keyClicks(scherm->txtAntwoord, antwoord);
+                QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+            }
+        }
     }
     // Ticks the frame player until the explosion has ended.
     void Explodeer()

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One word of a series the child did not get right.
+struct Foutje
+{
+    QString woord;
+    // What the child typed; empty for a word that fell to the ground first.
+    QString getikt;
+    bool teLaat = false;
+};
+
+// The right answers and the misses of one series, in the order they happened.
+struct Foutjeslijst
+{
+    QList<Foutje> foutjes;
+    int goed = 0;
+
+    void Goed();
+    void Fout(const QString& woord, const QString& getikt);
+    void TeLaat(const QString& woord);
+    void Wis();
+    // The missed words in the order of their first miss, each once: a
+    // practice series may draw a word again, and the child need learn it once.
+    QStringList Woorden() const;
+};
+
+// Typed text and words are compared up to this many characters; beyond it
+// every character counts as different, so an endless paste costs no time.
+constexpr qsizetype MaxVergelijkLengte = 200;
+
+// For each character of `getikt`: true when it is not part of a longest
+// common subsequence with `woord`, so an extra, changed or misplaced letter.
+// Case counts, as capitals do in the game. The two halves of a character
+// outside the basic plane are always marked alike.
+QList<bool> VerschillendeLetters(const QString& getikt, const QString& woord);
+// The same seen from the word: for each of its characters, true when the
+// child left it out or changed it.
+QList<bool> OntbrekendeLetters(const QString& woord, const QString& getikt);
+
+// Rich text for a label or list item: `tekst` with the characters marked in
+// `anders` in red. Every character is escaped, so a typed `<b>` shows as
+// typed; an entry missing from `anders` counts as not different.
+QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders);
+
+// The first line of the results file, naming its columns.
+inline constexpr char ResultaatKop[] = "datum;naam;letters;oefeningen;punten;goed;gemist\r\n";
+
+// One line of the results file the teacher opens in a spreadsheet: UTF-8,
+// fields split by `;`, ended by CR LF. The moment is ISO 8601 with seconds
+// and its offset from UTC; the letters level (1 to 4, as the game counts
+// them) is written as the letters of its words ("7", "8", "9", "10 tot 12");
+// the missed words are split by spaces. Text fields are quoted, a double
+// quote inside doubled, and a line break inside becomes a space, so a record
+// is always one line.
+QByteArray ResultaatRegel(const QDateTime& moment, const QString& naam, int niveau, int aantal,
+                          int punten, int goed, const QStringList& gemist);
+
+// Appends a line to Data/resultaten.csv in the application folder. A missing
+// or empty file is first given a UTF-8 byte order mark, so a spreadsheet
+// reads the names right, and the header. The file is only ever appended to.
+// Returns false when the line could not be written whole; then the file is
+// as it was.
+bool VoegResultaatToe(const QByteArray& regel);

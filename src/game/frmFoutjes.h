@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/EenScherm.h"
+#include "game/Foutjes.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+// After a series with mistakes: the words that went wrong or came too late,
+// each with its spelling and what the child typed, the differing letters in
+// red; the child may practise just these words at once.
+class frmFoutjes : public QWidget, public EenScherm<frmFoutjes>
+{
+    Q_OBJECT
+public:
+    explicit frmFoutjes(QWidget* ouder = nullptr);
+
+    QLabel* lblTitel = nullptr;
+    QScrollArea* scrLijst = nullptr;
+    QLabel* lblLijst = nullptr;
+    QPushButton* cmdOefenen = nullptr;
+    QPushButton* cmdSluiten = nullptr;
+
+    // Fills the list; the words to practise are the missed ones, each once.
+    void Toon(const Foutjeslijst& lijst);
+    QStringList OefenWoorden() const { return oefenWoorden; }
+
+signals:
+    void Oefenen(const QStringList& woorden);
+
+private:
+    QStringList oefenWoorden;
+};
