@@ -19,8 +19,7 @@
 namespace {
 
 // A GIF frame of no delay would stop the player for good: a timer of 0 ms
-// never gets its turn in the game's design. Viewers show such a frame for
-// 100 ms, and so do we.
+// never gets its turn. Viewers show such a frame for 100 ms, and so do we.
 constexpr int NulVertraging = 100;
 
 int TimerInterval(int milliseconden)

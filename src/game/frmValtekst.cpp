@@ -299,8 +299,8 @@ void frmValtekst::MaakInstellingen()
                                     QStringLiteral("sneller laten vallen ?"), 1560, 5040, 3135, 855);
     chkSnelheid = vinkje(fraInstellen3, QStringLiteral("chkSnelheid"));
 
-    // Between "Starten" and the first frame, so the design's frames keep
-    // their places.
+    // Between "Starten" and the first frame, so the other frames keep their
+    // places.
     fraInstellen5 = MaakInstelFrame(QStringLiteral("fraInstellen5"), QString(), 1560, 2295, 3135, 705);
     chkFoutjes = new QCheckBox(QStringLiteral("Foutjes tonen"), fraInstellen5);
     chkFoutjes->setObjectName(QStringLiteral("chkFoutjes"));

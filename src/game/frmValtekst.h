@@ -81,7 +81,7 @@ public:
     QCheckBox* chkSnelheid = nullptr;
     QGroupBox* fraInstellen4 = nullptr;
     QCheckBox* chkGeluid = nullptr;
-    // Beyond the design: the words a child missed, shown after a series.
+    // Whether the words a child missed are shown after a series.
     QGroupBox* fraInstellen5 = nullptr;
     QCheckBox* chkFoutjes = nullptr;
 

@@ -717,7 +717,7 @@ private slots:
         Naam.clear();
     }
 
-    // Switched off, the game is as designed: no window and no record. A
+    // Switched off, the game is as it always was: no window, no record. A
     // record that cannot be written stops nothing.
     void foutjesUitOfOnschrijfbaarRecord_data()
     {
