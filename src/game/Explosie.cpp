@@ -18,8 +18,9 @@
 
 namespace {
 
-// A GIF frame of no delay would stop the player for good: a timer of 0 ms
-// never gets its turn. Viewers show such a frame for 100 ms, and so do we.
+// A GIF frame of no delay would give the player a timer of 0 ms, and no
+// child could see that frame. Viewers show such a frame for 100 ms, and so
+// do we.
 constexpr int NulVertraging = 100;
 
 int TimerInterval(int milliseconden)
