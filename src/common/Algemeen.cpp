@@ -63,6 +63,13 @@ QString ToepassingsPad(const QString& map, const QString& bestand)
     return mappen.data + deel;
 }
 
+QString EigenPad(const QString& map, const QString& bestand)
+{
+    const QString eigen = ToepassingsMap();
+    QDir(eigen).mkpath(map);
+    return eigen + QLatin1Char('/') + map + QLatin1Char('/') + bestand;
+}
+
 bool BereidEigenMapVoor()
 {
     const Mappen mappen = HuidigeMappen();

@@ -30,6 +30,10 @@ void ZetToepassingsMap(const QString& map, const QString& dataMap = QString());
 // The path of a file in Data, Beeld or Geluid: the application folder's when
 // it is there, else the shipped one.
 QString ToepassingsPad(const QString& map, const QString& bestand);
+// The path of a file the game writes (the top ten, the teacher's record):
+// always in the application folder, never among the shipped files. Makes
+// its folder when it is missing.
+QString EigenPad(const QString& map, const QString& bestand);
 // Installed, makes the user's own folder and gives it the shipped empty top
 // ten when it has none; false when that cannot be done (the game still plays).
 bool BereidEigenMapVoor();

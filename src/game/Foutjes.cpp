@@ -2,7 +2,6 @@
 
 #include "common/Algemeen.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -168,9 +167,7 @@ QByteArray ResultaatRegel(const QDateTime& moment, const QString& naam, int nive
 
 bool VoegResultaatToe(const QByteArray& regel)
 {
-    if (!QDir(ToepassingsMap()).mkpath(QStringLiteral("Data")))
-        return false;
-    const QString pad = ToepassingsMap() + QStringLiteral("/Data/resultaten.csv");
+    const QString pad = EigenPad(QStringLiteral("Data"), QStringLiteral("resultaten.csv"));
     const bool bestond = QFileInfo::exists(pad);
     QFile bestand(pad);
     // Append only: the file is the teacher's record of every child, and a

@@ -24,8 +24,7 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
     if (reeks.foutjes.isEmpty())
         return;
     frmFoutjes& venster = frmFoutjes::Laad();
-    disconnect(&venster, &frmFoutjes::Oefenen, this, nullptr);
-    connect(&venster, &frmFoutjes::Oefenen, this, &frmValtekst::OefenWoorden);
+    connect(&venster, &frmFoutjes::Oefenen, this, &frmValtekst::OefenWoorden, Qt::UniqueConnection);
     venster.Toon(reeks);
     venster.show();
     venster.raise();
@@ -36,8 +35,8 @@ void frmValtekst::OefenWoorden(const QStringList& woorden)
 {
     if (woorden.isEmpty())
         return;
-    // A fresh series from the ready state, counted as any other.
-    Form_Load();
+    // The window came after the series' reset, so the screen is ready: the
+    // practice is a series like any other, of its own words.
     OefenLijst = woorden;
     std::shuffle(OefenLijst.begin(), OefenLijst.end(), *QRandomGenerator::global());
     AantalOefeningen = static_cast<qint16>(OefenLijst.size());

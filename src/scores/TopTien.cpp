@@ -4,7 +4,6 @@
 #include "common/Tekst1252.h"
 #include "common/Velden.h"
 
-#include <QDir>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStringList>
@@ -109,10 +108,7 @@ void LeesScoreBestand(TopTabel& tabel)
 
 bool BewaarScoreBestand(const TopTabel& tabel)
 {
-    // Always the game's own folder: installed, the shipped table beside the
-    // program is read-only and never written, whoever plays.
-    QDir(ToepassingsMap()).mkpath(QStringLiteral("Data"));
-    QSaveFile bestand(ToepassingsMap() + QStringLiteral("/Data/scores1.dat"));
+    QSaveFile bestand(EigenPad(QStringLiteral("Data"), QStringLiteral("scores1.dat")));
     // A school may hand out the table writable in a folder that is not; then
     // no temporary file can be made beside it, and writing in place is the
     // only way to keep the scores.

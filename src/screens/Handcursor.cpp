@@ -43,8 +43,3 @@ QPixmap HandBeeld()
     p.end();
     return QPixmap::fromImage(beeld);
 }
-
-QCursor HandCursor()
-{
-    return QCursor(HandBeeld(), HandHotspotX, HandHotspotY);
-}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCursor>
 #include <QPixmap>
 
 // The pointing hand shown over the information screen's links: our own
@@ -9,4 +8,3 @@ constexpr int HandHotspotX = 13;
 constexpr int HandHotspotY = 5;
 
 QPixmap HandBeeld();
-QCursor HandCursor();

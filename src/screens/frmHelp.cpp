@@ -79,7 +79,6 @@ frmHelp::frmHelp(QWidget* ouder)
 void frmHelp::Form_Load()
 {
     move(Pixels(3000), Pixels(2400));
-    AantalRegels = 1;
     picBuffer = QImage(picEinde->Binnenmaat(), QImage::Format_RGB32);
     picBuffer.fill(Qt::black);
 
