@@ -171,6 +171,18 @@ int main(int argc, char* argv[])
         scherm.tmrWoord_Timer();
     });
     std::printf("fall tick:                    median %8.2f us  (goal < 20 us)\n", tik);
+    // The same step with what the screen then paints and hands over: the
+    // cost a child's machine pays 25 or 50 times a second.
+    QCoreApplication::processEvents();
+    const int tekeningen = scherm.lblWoord->Tekeningen();
+    const double geschilderd = MediaanMicroseconden(2000, [&] {
+        if (++tikken % 200 == 0)
+            ZetTop(scherm.lblWoord, -510);
+        scherm.tmrWoord_Timer();
+        QCoreApplication::processEvents();
+    });
+    std::printf("fall tick with painting:      median %8.2f us  (word drawn %d times in 2000 steps)\n",
+                geschilderd, scherm.lblWoord->Tekeningen() - tekeningen);
 
     // No Beeld folder yet, so the reset decodes no picture; it does read
     // the three sounds.

@@ -1,44 +1,336 @@
 #!/usr/bin/env bash
-# What the running game costs a child's machine: resident memory 10 s after
-# start with the start-up tune playing, and the share of one core while the
-# main screen idles, while a word falls and while the help text scrolls.
-# Runs the real program under Xvfb; the sound goes to SDL's disk driver, so
-# the synthesizer works as it would for a sound card. Reports; never fails on
-# a figure.
-set -euo pipefail
+# What the running game costs a child's machine, next to what Tux Typing, the
+# typing game Debian ships for children, costs on the same machine: resident
+# memory 10 s after start with the start-up music playing, the share of one
+# core while the main screen idles, while a word falls, while the help text
+# scrolls and while a word explodes, and the time to the first window.
+# Each program runs alone on its own Xvfb, one after the other, so neither
+# takes the other's core; the sound goes to SDL's disk driver, so the
+# synthesizer and the mixer work as they would for a sound card. Every figure
+# is the median of three rounds, each from a fresh start. Reports; never fails
+# on a figure.
+set -uo pipefail
+export LC_ALL=C                 # decimal points, whatever the machine's language
 BOUW="${1:-$(cd "$(dirname "$0")/.." && pwd)/build}"
-SCHERM=:77
-Xvfb "$SCHERM" -screen 0 1366x900x24 >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill "$SPEL" "$XVFB" 2>/dev/null || true' EXIT
-sleep 1
-cd "$BOUW"
-eerste() { DISPLAY=$SCHERM SDL_AUDIODRIVER=dummy "$BOUW/bench/eerste_venster" ./valtekst 2>/dev/null; }
-echo "first window after start:       $( (eerste; eerste; eerste) | sort -n | sed -n 2p) ms, median of 3 (X server's MapNotify)"
-DISPLAY=$SCHERM SDL_AUDIODRIVER=${BENCH_AUDIO:-disk} SDL_DISKAUDIOFILE=/dev/null ./valtekst >/dev/null 2>&1 &
-SPEL=$!
+# Whole paths, as the rounds run from inside the build folder.
+absoluut() { if [ -d "$1" ]; then (cd "$1" && pwd); else echo "$1"; fi; }
+BOUW=$(absoluut "$BOUW")
+TUXTYPE=/usr/games/tuxtype
+RONDES=3
+AUDIO=${BENCH_AUDIO:-disk}
 TIK=$(getconf CLK_TCK)
+# The timing tools may come from another build folder, so a game's build that
+# must stay as it is can still be measured.
+GEREEDSCHAP=$(absoluut "${BENCH_GEREEDSCHAP:-$BOUW/bench}")
+WACHT="$GEREEDSCHAP/wacht_op_scherm"
+WERK=$(mktemp -d)
+XVFB=""
+SPEL=""
+NU=""
+declare -A UITKOMST=()
+NOTITIES=()
 
-ticks() { awk '{print $14 + $15}' "/proc/$SPEL/stat"; }
-aandeel() { # core share in % over $1 seconds
-  local voor na
-  voor=$(ticks); sleep "$1"; na=$(ticks)
-  awk -v a="$voor" -v b="$na" -v t="$TIK" -v s="$1" 'BEGIN { printf "%.2f", 100 * (b - a) / t / s }'
+stop_spel() {
+  [ -n "$SPEL" ] || return 0
+  # A program gone before its round ends leaves that round's later figures
+  # out, and the reader should know why they are fewer.
+  if ! kill -0 "$SPEL" 2>/dev/null; then
+    wait "$SPEL" 2>/dev/null
+    NOTITIES+=("$NU ended on its own before the end of its round, exit status $?")
+    SPEL=""
+    return 0
+  fi
+  # Valtekst ends cleanly on SIGTERM; what still runs after 2 s is stuck.
+  kill "$SPEL" 2>/dev/null
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    kill -0 "$SPEL" 2>/dev/null || break
+    sleep 0.2
+  done
+  kill -KILL "$SPEL" 2>/dev/null
+  wait "$SPEL" 2>/dev/null
+  SPEL=""
+}
+stop_xvfb() {
+  [ -n "$XVFB" ] || return 0
+  kill "$XVFB" 2>/dev/null
+  wait "$XVFB" 2>/dev/null
+  XVFB=""
+}
+opruimen() {
+  stop_spel
+  stop_xvfb
+  rm -rf "$WERK"
+}
+trap opruimen EXIT
+trap 'exit 130' INT TERM
+
+# A fresh server for each start, on a free display number: another run or a
+# test on this machine may hold any fixed one.
+start_xvfb() {
+  stop_xvfb
+  rm -f "$WERK/scherm"
+  Xvfb -displayfd 3 -screen 0 1366x900x24 3>"$WERK/scherm" >/dev/null 2>&1 &
+  XVFB=$!
+  for _ in $(seq 50); do
+    [ -s "$WERK/scherm" ] && break
+    sleep 0.1
+  done
+  [ -s "$WERK/scherm" ] || { NOTITIES+=("Xvfb did not start"); return 1; }
+  DISPLAY=":$(head -n1 "$WERK/scherm")"
+  export DISPLAY
 }
 
-sleep 4.5                      # the splash, then the name prompt
-DISPLAY=$SCHERM xdotool type --delay 40 "Bench"
-DISPLAY=$SCHERM xdotool key Return
-sleep 5.5
-echo "resident memory at 10 s:        $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$SPEL/status")  (budget < 54 MB)"
-echo "main screen idle, 20 s:         $(aandeel 20) % of a core  (budget < 0.85 %)"
-DISPLAY=$SCHERM xdotool mousemove 112 128 click 1
-sleep 0.2
-echo "a word falling, 8 s:            $(aandeel 8) % of a core  (budget < 1.5 %)"
-sleep 4                        # the ground, the explosion and its bang
-DISPLAY=$SCHERM xdotool key Return    # the too-late message
-sleep 0.5
-DISPLAY=$SCHERM xdotool mousemove 189 525 click 1   # the help icon
-sleep 1
-echo "help screen scrolling, 10 s:    $(aandeel 10) % of a core  (closed, idle: see above)"
-echo "resident memory at the end:     $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$SPEL/status")"
+nu_ns() { date +%s%N; }
+# Sleeps until $2 seconds after the moment $1 (in ns).
+slaap_tot() {
+  sleep "$(awk -v a="$1" -v b="$(nu_ns)" -v s="$2" 'BEGIN { r = s - (b - a) / 1e9; printf "%.3f", (r > 0 ? r : 0) }')"
+}
+
+# The program's CPU use so far: the wall clock, the nanoseconds its live
+# threads ran, its ticks, and which threads those are. Nothing once it ended.
+stand() {
+  local ns=0 t draden="" d tikken
+  for d in /proc/"$SPEL"/task/*; do
+    read -r t _ 2>/dev/null <"$d/schedstat" || continue
+    ns=$((ns + t))
+    draden+="${d##*/},"
+  done
+  tikken=$(awk '{ print $14 + $15 }' "/proc/$SPEL/stat" 2>/dev/null) || return 0
+  [ -n "$tikken" ] && echo "$(nu_ns) $ns $tikken $draden"
+}
+# The share of a core in % between two stands. The threads' nanoseconds are
+# exact, but a thread that ended in between takes its time with it; then, or
+# on a kernel without them, the process's ticks, which keep it, count
+# instead, at 10 ms grain.
+aandeel() {
+  [ -n "$1" ] && [ -n "$2" ] || return 0
+  local ta na ka da tb nb kb db
+  read -r ta na ka da <<<"$1"
+  read -r tb nb kb db <<<"$2"
+  if [ -n "$da" ] && [ "$da" = "$db" ]; then
+    awk -v a="$na" -v b="$nb" -v s="$((tb - ta))" 'BEGIN { printf "%.2f", 100 * (b - a) / s }'
+  else
+    awk -v a="$ka" -v b="$kb" -v t="$TIK" -v s="$((tb - ta))" 'BEGIN { printf "%.2f", 100 * (b - a) / t / (s / 1e9) }'
+  fi
+}
+over() { # the share over the next $1 seconds
+  local a b
+  a=$(stand)
+  sleep "$1"
+  b=$(stand)
+  aandeel "$a" "$b"
+}
+mb() { awk -v veld="$2:" '$1 == veld { printf "%.1f", $2 / 1024 }' "/proc/$SPEL/$1" 2>/dev/null; }
+rss() { mb status VmRSS; }
+# What of the resident memory is the program's own (heap, stacks) and what is
+# mapped files, the libraries first of all, or shared with the X server. Pss
+# divides a shared page among the processes that map it, so it depends on
+# what else runs; the Rss parts do not.
+geheugen() {
+  noteer rss "$1" "$(rss)"
+  noteer rss_totaal "$1" "$(mb smaps_rollup Rss)"
+  noteer rss_anon "$1" "$(mb status RssAnon)"
+  noteer rss_file "$1" "$(mb status RssFile)"
+  noteer rss_shmem "$1" "$(mb status RssShmem)"
+  noteer pss_anon "$1" "$(mb smaps_rollup Pss_Anon)"
+  noteer pss_file "$1" "$(mb smaps_rollup Pss_File)"
+}
+duur() { [ -n "$1" ] && [ -n "$2" ] && awk -v a="${1%% *}" -v b="${2%% *}" 'BEGIN { printf "%.2f", (b - a) / 1e9 }'; }
+
+noteer() { # figure, program, value; an empty value is a missed sample
+  [ -n "$3" ] && UITKOMST[$1,$2]+="$3 "
+  return 0
+}
+# With BENCH_SCHERMEN set to a folder, the screen of every measured state is
+# kept there, so a reader can check the game was where the figure says.
+schermafdruk() {
+  [ -n "${BENCH_SCHERMEN:-}" ] || return 0
+  mkdir -p "$BENCH_SCHERMEN"
+  import -window root "$BENCH_SCHERMEN/$1.png" 2>/dev/null || true
+}
+
+eerste_vensters() { # program name, its home, then the command; three starts
+  local naam=$1 thuis=$2 t
+  shift 2
+  start_xvfb || return 0
+  for _ in $(seq "$RONDES"); do
+    # timeout ends the program too if it never shows a window.
+    t=$(HOME=$thuis SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null \
+        timeout 30 "$GEREEDSCHAP/eerste_venster" "$@" 2>/dev/null)
+    noteer venster "$naam" "$t"
+  done
+  stop_xvfb
+}
+
+valtekst_ronde() {
+  local r=$1 begin a b c
+  NU="Valtekst (round $r)"
+  start_xvfb || return 0
+  begin=$(nu_ns)
+  SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null ./valtekst >/dev/null 2>&1 &
+  SPEL=$!
+  # The splash, then the name prompt; typed before it shows, the name would
+  # reach the main screen.
+  timeout 10 xdotool search --sync --onlyvisible --name '^JE NAAM IS' >/dev/null 2>&1
+  xdotool type --delay 40 "Bench"
+  xdotool key Return
+  slaap_tot "$begin" 10
+  geheugen valtekst
+  noteer rust valtekst "$(over 15)"
+  schermafdruk "valtekst-$r-main-screen"
+  xdotool mousemove 112 128 click 1       # Starten, with no window manager
+  sleep 0.3
+  if [ -x "$WACHT" ]; then
+    # "Juist ?" leaves the screen the moment the word reaches the ground, and
+    # the too-late message is the next window: between them the explosion
+    # plays its frames and its bang.
+    a=$(stand)
+    if timeout 30 "$WACHT" verandert 56 208 113 49 >/dev/null 2>&1; then
+      b=$(stand)
+      noteer val valtekst "$(aandeel "$a" "$b")"
+      noteer valduur valtekst "$(duur "$a" "$b")"
+      schermafdruk "valtekst-$r-ground"
+      if timeout 15 "$WACHT" venster >/dev/null 2>&1; then
+        c=$(stand)
+        noteer explosie valtekst "$(aandeel "$b" "$c")"
+        noteer explosieduur valtekst "$(duur "$b" "$c")"
+      fi
+    fi
+  else
+    noteer val valtekst "$(over 8)"   # at level 1 the word falls some 8.5 s
+    sleep 4
+  fi
+  schermafdruk "valtekst-$r-message"
+  xdotool key Return                      # the too-late message
+  sleep 0.5
+  xdotool mousemove 189 525 click 1       # the help icon
+  sleep 1
+  noteer hulp valtekst "$(over 10)"
+  schermafdruk "valtekst-$r-help"
+  noteer rss_einde valtekst "$(rss)"
+  stop_spel
+  stop_xvfb
+}
+
+# Tux Typing wants a home to keep its settings in, and runs fullscreen unless
+# told otherwise. Its instructions are a still page, not a scrolling text, and
+# Fish Cascade has nothing like the exploding word, so those two rows stay
+# empty for it.
+tux_ronde() {
+  local r=$1 begin
+  NU="Tux Typing (round $r)"
+  start_xvfb || return 0
+  begin=$(nu_ns)
+  HOME="$WERK/thuis" SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null \
+    "$TUXTYPE" --window >/dev/null 2>&1 &
+  SPEL=$!
+  slaap_tot "$begin" 10
+  geheugen tux
+  noteer rust tux "$(over 15)"
+  schermafdruk "tuxtype-$r-main-menu"
+  # Fish Cascade, Easy, the first word list: at that speed the first fish
+  # takes some 18 s to reach Tux, so fish are falling all through the 8 s.
+  # The pointer stays off the window; over the menu it would move the choice.
+  for _ in 1 2 3; do
+    xdotool key Return
+    sleep 1
+  done
+  sleep 0.5
+  noteer val tux "$(over 8)"
+  schermafdruk "tuxtype-$r-fish-falling"
+  noteer rss_einde tux "$(rss)"
+  stop_spel
+  stop_xvfb
+}
+
+cd "$BOUW" || exit 0
+if [ -x ./valtekst ]; then
+  eerste_vensters valtekst "${HOME:-$WERK}" ./valtekst
+  for r in $(seq "$RONDES"); do valtekst_ronde "$r"; done
+  [ -x "$WACHT" ] || NOTITIES+=("$WACHT is missing: the word's fall is a fixed 8 s, the explosion not measured")
+else
+  NOTITIES+=("no Valtekst in $BOUW: build it first")
+fi
+if [ -x "$TUXTYPE" ]; then
+  mkdir -p "$WERK/thuis"
+  eerste_vensters tux "$WERK/thuis" "$TUXTYPE" --window
+  for r in $(seq "$RONDES"); do tux_ronde "$r"; done
+else
+  NOTITIES+=("Tux Typing is not installed ($TUXTYPE): apt-get install tuxtype, or run ./scripts/bench")
+fi
+
+# The middle of the samples with the unit, "–" without any; fewer samples
+# than rounds are said, as a program that ended early leaves a round short.
+cel() {
+  local eenheid=$3 waarden
+  read -ra waarden <<<"${UITKOMST[$1,$2]:-}"
+  [ ${#waarden[@]} -gt 0 ] || { echo "–"; return; }
+  printf '%s\n' "${waarden[@]}" | sort -n | awk -v e="$eenheid" -v n="${#waarden[@]}" -v r="$RONDES" '
+    { v[NR] = $1 }
+    END {
+      d = index(v[1], ".") ? length(v[1]) - index(v[1], ".") : 0
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%.*f %s%s\n", d, m, e, n < r ? " (" n " of " r ")" : ""
+    }'
+}
+
+proeven() { local v=${UITKOMST[$1,$2]:-–}; echo "${v% }"; }
+
+# Columns padded by characters; the dash takes three bytes and shows as one.
+tabel() {
+  awk -F '\t' -v streep="–" '
+    function breedte(s,  t) { t = s; gsub(streep, "-", t); return length(t) }
+    { for (i = 1; i <= NF; i++) { c[NR, i] = $i; if (breedte($i) > b[i]) b[i] = breedte($i) } n = NR; k = NF }
+    END {
+      for (j = 1; j <= n; j++) {
+        regel = "|"
+        for (i = 1; i <= k; i++) regel = regel " " c[j, i] sprintf("%*s", b[i] - breedte(c[j, i]), "") " |"
+        print regel
+        if (j == 1) {
+          regel = "|"
+          for (i = 1; i <= k; i++) { s = ""; for (x = 0; x < b[i] + 2; x++) s = s "-"; regel = regel s "|" }
+          print regel
+        }
+      }
+    }'
+}
+
+echo
+{
+  printf 'figure\tValtekst\tTux Typing\tgoal\n'
+  printf 'resident memory 10 s after start\t%s\t%s\tunder 48 MB\n' "$(cel rss valtekst MB)" "$(cel rss tux MB)"
+  printf 'share of a core, main screen idle\t%s\t%s\tunder 0.8 %%\n' "$(cel rust valtekst %)" "$(cel rust tux %)"
+  printf 'share of a core while a word falls\t%s\t%s\tunder 1.3 %%\n' "$(cel val valtekst %)" "$(cel val tux %)"
+  printf 'share of a core while the help scrolls\t%s\t–\t(report only)\n' "$(cel hulp valtekst %)"
+  printf 'share of a core during an explosion\t%s\t–\t(report only)\n' "$(cel explosie valtekst %)"
+  printf 'first window after start (fork to first MapNotify, median of 3)\t%s\t%s\tunder 100 ms\n' \
+    "$(cel venster valtekst ms)" "$(cel venster tux ms)"
+} | tabel
+echo
+echo "Medians of $RONDES rounds, each from a fresh start, and of $RONDES starts for the first window;"
+echo "each program alone on its own Xvfb, with no window manager, sound to SDL's disk driver."
+for p in valtekst tux; do
+  [ "$p" = valtekst ] && naam=Valtekst || naam="Tux Typing"
+  [ -n "${UITKOMST[rss,$p]:-}" ] || continue
+  echo "$naam at 10 s: Rss $(cel rss_totaal $p MB), of which anonymous (heap, stacks) $(cel rss_anon $p MB)," \
+    "mapped files (libraries, fonts, pictures) $(cel rss_file $p MB), shared with the X server" \
+    "$(cel rss_shmem $p MB); Pss_Anon $(cel pss_anon $p MB), Pss_File $(cel pss_file $p MB)."
+done
+echo "Resident memory at the end of a round, Valtekst with its help screen open: $(cel rss_einde valtekst MB);" \
+  "Tux Typing with fish falling: $(cel rss_einde tux MB)."
+echo "Valtekst: idle over 15 s; the word from Starten to the ground: $(cel valduur valtekst s); the explosion"
+echo "from the ground to the too-late message, frames and bang: $(cel explosieduur valtekst s); the help"
+echo "over 10 s. Tux Typing: idle over 15 s on its main menu; fish falling over 8 s in Fish Cascade,"
+echo "Easy. Tux Typing's instructions are a still page and Fish Cascade has no explosion."
+echo
+{
+  printf 'samples, in the order taken\tValtekst\tTux Typing\n'
+  for f in "rss:resident memory, MB" "rust:main screen idle, %" "val:word falling, %" "hulp:help scrolling, %" \
+           "explosie:explosion, %" "venster:first window, ms"; do
+    printf '%s\t%s\t%s\n' "${f#*:}" "$(proeven "${f%%:*}" valtekst)" "$(proeven "${f%%:*}" tux)"
+  done
+} | tabel
+for notitie in "${NOTITIES[@]}"; do
+  echo "note: $notitie"
+done
+exit 0

@@ -23,6 +23,13 @@ int main(int argc, char* argv[])
         return BeantwoordOpdrachtregel(argumenten, uit);
     }
 
+    // On X11 the screen changes in small pieces many times a second (the
+    // falling word, the help text). Through shared memory every piece comes
+    // back as a completion event that wakes two of the program's threads;
+    // sending the few kilobytes over the display connection costs a school's
+    // old laptop less than half as much. Whoever sets the variable decides.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     ZetProgrammaNamen();
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.zovaro.Valtekst"));

@@ -8,6 +8,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstdio>
 #include <memory>
 
@@ -132,4 +135,11 @@ int WillekeurigGetal(int n)
     // before each draw would repeat a draw made within the same clock tick.
     const double r = QRandomGenerator::global()->generateDouble();
     return static_cast<int>(r * n + 1);
+}
+
+void GeefGeheugenTerug()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }

@@ -56,3 +56,8 @@ int LeesBestandInBlokken(const QString& pad, const std::function<bool(QByteArray
 
 // A uniform draw from 1 to n (n >= 1): the integer part of r * n + 1 for r in [0, 1).
 int WillekeurigGetal(int n);
+
+// Hands the memory that starting up needed and freed back to the system: the
+// allocator otherwise keeps it for the program, and a school's old laptop has
+// little to spare.
+void GeefGeheugenTerug();

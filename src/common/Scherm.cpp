@@ -48,10 +48,9 @@ QFont Lettertype(const QString& naam, double punten, bool vet)
     return font;
 }
 
-QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+void RichtLabelIn(QLabel* label, const QString& naam, const QString& tekst, const QFont& font,
                   quint32 kleur)
 {
-    auto* label = new QLabel(ouder);
     // A word from a file or a name a child typed shows exactly as it stands,
     // never as formatting.
     label->setTextFormat(Qt::PlainText);
@@ -61,6 +60,13 @@ QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, con
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, VbKleur(kleur));
     label->setPalette(p);
+}
+
+QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
+                  quint32 kleur)
+{
+    auto* label = new QLabel(ouder);
+    RichtLabelIn(label, naam, tekst, font, kleur);
     return label;
 }
 

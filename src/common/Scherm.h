@@ -51,6 +51,9 @@ class QGroupBox;
 // (&H00BBGGRR&) and always plain, named so tests and screen readers find it.
 QLabel* MaakLabel(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
                   quint32 kleur);
+// The same style for a label of a kind of its own.
+void RichtLabelIn(QLabel* label, const QString& naam, const QString& tekst, const QFont& font,
+                  quint32 kleur);
 
 // A push button drawn in its back colour `kleur` (&H00BBGGRR&), with a raised
 // edge that sinks while it is pressed.

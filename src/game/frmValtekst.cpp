@@ -151,8 +151,9 @@ void frmValtekst::MaakSpeelveld()
     ZetPlaats(lblVraag1, 240, 240, 8820, 480);
     lblVraag1->adjustSize();
 
-    lblWoord = MaakLabel(this, QStringLiteral("lblWoord"), QStringLiteral("woord"),
-                         Lettertype(Arial, 21.75, true), Woordkleur);
+    lblWoord = new ValWoord(this);
+    RichtLabelIn(lblWoord, QStringLiteral("lblWoord"), QStringLiteral("woord"),
+                 Lettertype(Arial, 21.75, true), Woordkleur);
     ZetPlaats(lblWoord, 4800, 840, 1320, WoordHoogte);
     lblWoord->hide();
 

@@ -4,6 +4,7 @@
 #include "common/EenScherm.h"
 #include "common/Scherm.h"
 #include "game/BeeldReeks.h"
+#include "game/ValWoord.h"
 #include "game/Foutjes.h"
 #include "game/Woordenlijst.h"
 #include "scores/TopTien.h"
@@ -42,7 +43,7 @@ public:
     Lijn* Line2 = nullptr;
     KlikBeeld* img1 = nullptr;
     QLabel* lblVraag1 = nullptr;
-    QLabel* lblWoord = nullptr;
+    ValWoord* lblWoord = nullptr;
     // The explosion: element k shows frame k + 1.
     BeeldReeks imgAnimGif;
 

@@ -9,6 +9,7 @@
 #include "sound/Muziek.h"
 #include "sound/frmMuziek.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -86,9 +87,6 @@ frmIntro::frmIntro(QWidget* ouder)
     if (QScreen* scherm = QGuiApplication::primaryScreen())
         move(scherm->availableGeometry().center() - rect().center());
 
-    // The sound device and the soundfont take their time while the splash
-    // shows, rather than after it on the way to the main screen.
-    Audio::BereidVoor();
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     // A coarse timer may be 150 ms late on three seconds.
@@ -101,8 +99,13 @@ void frmIntro::showEvent(QShowEvent* gebeurtenis)
 {
     // The three seconds count from the splash on the screen, not from the
     // making of its window, fonts and logo.
-    if (!gestart && !Timer1->isActive())
+    if (!gestart && !Timer1->isActive()) {
         Timer1->start();
+        // The sound device and the soundfont take their time while the
+        // splash shows, rather than after it on the way to the main screen;
+        // and only once it shows, so they do not hold up its first picture.
+        QTimer::singleShot(0, this, &Audio::BereidVoor);
+    }
     QWidget::showEvent(gebeurtenis);
 }
 
@@ -130,6 +133,8 @@ void frmIntro::Timer1_Timer()
         Naam = QStringLiteral("vriendje");
 
     close();
+    // Once the splash is gone, what it and the start-up needed is free.
+    QTimer::singleShot(1000, qApp, &GeefGeheugenTerug);
 }
 
 void frmIntro::closeEvent(QCloseEvent* gebeurtenis)

@@ -1,5 +1,7 @@
 #include "Audio.h"
 
+#include "common/Algemeen.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -168,6 +170,8 @@ void BereidVoor()
     apparaat.voorbereiding = std::thread([] {
         if (Open())
             std::call_once(apparaat.soundfontGeprobeerd, &LaadSoundfont);
+        // Reading the soundfont leaves megabytes of scratch behind.
+        GeefGeheugenTerug();
     });
 }
 

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -229,6 +230,52 @@ private slots:
         }
         QVERIFY(kolommen.size() >= 5);
         QVERIFY(berichten->berichten.isEmpty());
+    }
+
+    // What the child sees of the falling word is what the screen last handed
+    // over to the display, not what a fresh rendering would show: the word
+    // stands where the label is, the strip it left shows the skyline again,
+    // and its picture, drawn when the exercise set the word, is never drawn
+    // again while it falls.
+    void hetValendeWoordStaatWaarHetLabelIs()
+    {
+        // Over a skyline, as in the game: a sky without navy in it.
+        QImage lucht(800, 561, QImage::Format_RGB32);
+        lucht.fill(QColor(0x87, 0xCE, 0xEB));
+        QVERIFY(QDir(map->path()).mkpath(QStringLiteral("Beeld")));
+        for (const char* naam : {"Beeld/skyline1.jpg", "Beeld/skyline2.jpg"})
+            QVERIFY(lucht.save(map->filePath(QLatin1String(naam))));
+        scherm->Form_Load();
+        QVERIFY(!scherm->img1->pixmap().isNull());
+        QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        scherm->tmrWoord->stop();
+        const int tekeningen = scherm->lblWoord->Tekeningen();
+        int vorigeTop = -1;
+        for (int tik = 1; tik <= 120; ++tik) {
+            scherm->tmrWoord_Timer();
+            if (tik % 40 != 0)
+                continue;
+            const QImage scherm1 = Scherminhoud();
+            const QRect woord = scherm->lblWoord->geometry();
+            QVERIFY2(Woordpixels(scherm1, woord) > 20, qPrintable(QStringLiteral("tick %1").arg(tik)));
+            if (vorigeTop >= 0) {
+                // The whole place of the word forty steps ago, above the word now.
+                const QRect oud(woord.left(), vorigeTop, woord.width(), woord.top() - vorigeTop);
+                QCOMPARE(Woordpixels(scherm1, oud), 0);
+            }
+            vorigeTop = woord.top();
+        }
+        QCOMPARE(scherm->lblWoord->Tekeningen(), tekeningen);
+        QVERIFY(tekeningen > 0);
+
+        // A new text shows as soon as it is set, the hidden word is gone.
+        const QRect voor = scherm->lblWoord->geometry();
+        scherm->lblWoord->setText(QStringLiteral("olifant"));
+        QTest::qWait(1);
+        QVERIFY(Woordpixels(Scherminhoud(), voor) > 20);
+        scherm->lblWoord->hide();
+        QCOMPARE(Woordpixels(Scherminhoud(), voor), 0);
     }
 
     // Every pausing and resuming event of the screen, with and without a word
@@ -788,6 +835,21 @@ private:
                 QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
             }
         }
+    }
+    // The screen as last handed to the display.
+    QImage Scherminhoud() const
+    {
+        return scherm->screen()->grabWindow(scherm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Pixels of the word's colour (navy) inside `plek`.
+    static int Woordpixels(const QImage& beeld, const QRect& plek)
+    {
+        int aantal = 0;
+        const QRect binnen = plek & beeld.rect();
+        for (int y = binnen.top(); y <= binnen.bottom(); ++y)
+            for (int x = binnen.left(); x <= binnen.right(); ++x)
+                aantal += beeld.pixel(x, y) == qRgb(0, 0, 0x80);
+        return aantal;
     }
     // Ticks the frame player until the explosion has ended.
     void Explodeer()

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+// The falling word. To the rest of the game it is a label like any other: a
+// name, a place, a size, a text, shown or hidden. But it moves 25 or 50 times
+// a second, and a label that moves has the toolkit work out afresh what every
+// control of the screen must repaint, and wake the program a second time to
+// paint it. So the word leaves the screen's own bookkeeping, repaints at once
+// just the strip it left and the place it entered, and copies a picture of its
+// text drawn once, by the label's own painting, whenever its look changed
+// (text, font, colour, size or the screen's scale).
+class ValWoord : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ValWoord(QWidget* ouder = nullptr);
+
+    // How often the text was drawn into the picture; the fall itself must
+    // not add to it.
+    int Tekeningen() const { return tekeningen; }
+
+protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
+    void moveEvent(QMoveEvent* gebeurtenis) override;
+    void resizeEvent(QResizeEvent* gebeurtenis) override;
+    void showEvent(QShowEvent* gebeurtenis) override;
+    void hideEvent(QHideEvent* gebeurtenis) override;
+
+private:
+    struct Uiterlijk
+    {
+        QString tekst;
+        QFont font;
+        QColor kleur;
+        QSize maat;
+        qreal schaal = 0;
+        bool ingeschakeld = true;
+        Qt::Alignment uitlijning;
+
+        bool operator==(const Uiterlijk&) const = default;
+    };
+
+    Uiterlijk HuidigUiterlijk() const;
+    // Repaints `plek` (in the screen's coordinates) now, with whatever lies
+    // beneath and above it.
+    void HerschilderNu(const QRect& plek);
+
+    QPixmap beeld;
+    Uiterlijk getekend;
+    bool eigenTekening = false;
+    int tekeningen = 0;
+};
