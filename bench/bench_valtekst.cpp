@@ -10,6 +10,7 @@
 #include "screens/frmHelp.h"
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
+#include "sound/Spraak.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -257,6 +259,60 @@ int main(int argc, char* argv[])
                     scherm.tmrWoord->interval(), gemeten, verwacht,
                     100.0 * (gemeten - verwacht) / verwacht);
     }
+    // The dictation: from the word starting to fall to its first spoken
+    // sample in the disk driver's file, and the voice's time for the longest
+    // word of each of the game's lists.
+    scherm.chkSnelheid->setChecked(false);
+    scherm.imgInstellen_Click();
+    if (!scherm.chkDictee->isEnabled()) {
+        std::printf("dictation:                    (%s)\n", qPrintable(scherm.chkDictee->toolTip()));
+    } else {
+        scherm.chkDictee->setChecked(true);
+        scherm.cmdInstellen_Click();
+        std::vector<double> latenties;
+        for (int i = 0; i < 7; ++i) {
+            const qint64 voor = QFileInfo(schijfbestand).size();
+            QFile bestand(schijfbestand);
+            if (!bestand.open(QIODevice::ReadOnly))
+                break;
+            QElapsedTimer klok;
+            klok.start();
+            scherm.cmdStarten_Click();
+            double gehoord = -1;
+            while (gehoord < 0 && klok.elapsed() < 3000) {
+                bestand.seek(voor);
+                const QByteArray nieuw = bestand.readAll();
+                if (std::any_of(nieuw.begin(), nieuw.end(), [](char c) { return c != 0; }))
+                    gehoord = klok.nsecsElapsed() / 1e6;
+                else
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            latenties.push_back(gehoord);
+            // The word said to its end before the next one starts.
+            QThread::msleep(1500);
+            scherm.Form_Load();
+        }
+        std::sort(latenties.begin(), latenties.end());
+        std::printf("dictation, fall to first spoken sample: median %6.1f ms  (goal < 100 ms)\n",
+                    latenties.empty() ? -1.0 : latenties[latenties.size() / 2]);
+    }
+    const QString dataBron = QCoreApplication::applicationDirPath() + QStringLiteral("/../Data/");
+    for (const QString& lijst : {QStringLiteral("woord7.dat"), QStringLiteral("woord8.dat"),
+                                 QStringLiteral("woord9.dat"), QStringLiteral("woord10-12.dat")}) {
+        QFile bestand(dataBron + lijst);
+        if (!bestand.open(QIODevice::ReadOnly))
+            continue;
+        QString langste;
+        for (const QByteArray& regel : bestand.readAll().split('\n')) {
+            const QString woord = QString::fromLatin1(regel.trimmed());
+            if (woord.size() > langste.size())
+                langste = woord;
+        }
+        const double ms = MediaanMicroseconden(20, [&] { SynthetischeStem(langste); }) / 1000.0;
+        std::printf("voice for %-20s median %6.2f ms  (longest of %s)\n", qPrintable(langste), ms,
+                    qPrintable(lijst));
+    }
+
     ZetBerichten(nullptr);
     ZetToepassingsMap(QString());
     return 0;

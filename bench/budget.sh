@@ -174,6 +174,16 @@ valtekst_ronde() {
   timeout 10 xdotool search --sync --onlyvisible --name '^JE NAAM IS' >/dev/null 2>&1
   xdotool type --delay 40 "Bench"
   xdotool key Return
+  if [ "${BENCH_DICTEE:-0}" = 1 ]; then
+    # The dictation switched on before the memory is read, so the voice is
+    # loaded and every word is spoken as it falls.
+    sleep 0.8
+    xdotool mousemove 235 522 click 1     # the settings icon
+    sleep 0.5
+    xdotool mousemove 340 180 click 1     # "Dictee"
+    sleep 0.2
+    xdotool mousemove 212 465 click 1     # "Sluiten"
+  fi
   slaap_tot "$begin" 10
   geheugen valtekst
   noteer rust valtekst "$(over 15)"
@@ -309,6 +319,7 @@ echo
 echo
 echo "Medians of $RONDES rounds, each from a fresh start, and of $RONDES starts for the first window;"
 echo "each program alone on its own Xvfb, with no window manager, sound to SDL's disk driver."
+[ "${BENCH_DICTEE:-0}" = 1 ] && echo "Valtekst with its dictation switched on (BENCH_DICTEE=1): every word spoken as it falls."
 for p in valtekst tux; do
   [ "$p" = valtekst ] && naam=Valtekst || naam="Tux Typing"
   [ -n "${UITKOMST[rss,$p]:-}" ] || continue

@@ -11,6 +11,7 @@ PAKKETTEN=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  libespeak-ng-dev espeak-ng-data
   fonts-liberation2 fonts-dejavu-core
   wdutch
   libgif-dev imagemagick

@@ -1,9 +1,27 @@
 #include "ValWoord.h"
 
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+// One dot per letter as the child counts letters: an ë is one, however the
+// word's file wrote it.
+QString Stippen(const QString& woord)
+{
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, woord);
+    QStringList stippen;
+    while (grenzen.toNextBoundary() > 0)
+        stippen << QStringLiteral("\u2022");
+    return stippen.join(QLatin1Char(' '));
+}
+
+} // namespace
 
 ValWoord::ValWoord(QWidget* ouder)
     : QLabel(ouder)
@@ -17,7 +35,40 @@ ValWoord::ValWoord(QWidget* ouder)
 ValWoord::Uiterlijk ValWoord::HuidigUiterlijk() const
 {
     return {text(),     font(),      palette().color(foregroundRole()), size(), devicePixelRatioF(),
-            isEnabled(), alignment()};
+            isEnabled(), alignment(), masker};
+}
+
+void ValWoord::ZetMasker(bool aan)
+{
+    if (masker == aan)
+        return;
+    masker = aan;
+    updateGeometry();
+    if (isVisible())
+        HerschilderNu(geometry());
+}
+
+QString ValWoord::Getoond() const
+{
+    return masker ? Stippen(text()) : text();
+}
+
+QSize ValWoord::sizeHint() const
+{
+    QSize maat = QLabel::sizeHint();
+    if (masker) {
+        const QFontMetrics maten = fontMetrics();
+        maat.rwidth() += maten.horizontalAdvance(Getoond()) - maten.horizontalAdvance(text());
+    }
+    return maat;
+}
+
+void ValWoord::TekenStippen(QPainter& schilder) const
+{
+    schilder.setFont(font());
+    style()->drawItemText(&schilder, contentsRect(),
+                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(), isEnabled(),
+                          Getoond(), foregroundRole());
 }
 
 void ValWoord::HerschilderNu(const QRect& plek)
@@ -32,9 +83,14 @@ void ValWoord::HerschilderNu(const QRect& plek)
         beeld = QPixmap(size() * nu.schaal);
         beeld.setDevicePixelRatio(nu.schaal);
         beeld.fill(Qt::transparent);
-        eigenTekening = true;
-        render(&beeld, QPoint(), QRegion(), RenderFlags());
-        eigenTekening = false;
+        if (masker) {
+            QPainter schilder(&beeld);
+            TekenStippen(schilder);
+        } else {
+            eigenTekening = true;
+            render(&beeld, QPoint(), QRegion(), RenderFlags());
+            eigenTekening = false;
+        }
         getekend = std::move(nu);
         ++tekeningen;
     }
@@ -50,7 +106,13 @@ void ValWoord::paintEvent(QPaintEvent* gebeurtenis)
     // Drawn by the label itself when the picture is being made, or when its
     // look changed since (a new text shows at once, if a little slower).
     if (eigenTekening || beeld.isNull() || HuidigUiterlijk() != getekend) {
-        QLabel::paintEvent(gebeurtenis);
+        // Never the word itself while it is to be heard, not even for a moment.
+        if (masker) {
+            QPainter schilder(this);
+            TekenStippen(schilder);
+        } else {
+            QLabel::paintEvent(gebeurtenis);
+        }
         return;
     }
     // Only the part being repainted is copied: the painter is clipped to it.
@@ -81,4 +143,29 @@ void ValWoord::hideEvent(QHideEvent* gebeurtenis)
 {
     QLabel::hideEvent(gebeurtenis);
     HerschilderNu(geometry());
+}
+
+void ValWoord::mousePressEvent(QMouseEvent* gebeurtenis)
+{
+    // Only the dots answer a click; the word itself lets it pass, as a label does.
+    if (!masker) {
+        QLabel::mousePressEvent(gebeurtenis);
+        return;
+    }
+    ingedrukt = gebeurtenis->button() == Qt::LeftButton;
+    gebeurtenis->accept();
+}
+
+void ValWoord::mouseReleaseEvent(QMouseEvent* gebeurtenis)
+{
+    if (!masker) {
+        QLabel::mouseReleaseEvent(gebeurtenis);
+        return;
+    }
+    const bool klik = ingedrukt && gebeurtenis->button() == Qt::LeftButton
+                      && rect().contains(gebeurtenis->position().toPoint());
+    ingedrukt = false;
+    gebeurtenis->accept();
+    if (klik)
+        emit Geklikt();
 }

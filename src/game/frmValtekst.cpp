@@ -8,11 +8,13 @@
 #include "screens/frmHelp.h"
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
+#include "sound/Spraak.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -98,7 +100,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     const QList<QWidget*> lagen = {
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
-        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5, txtNiveau,
+        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5, fraInstellen6, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
@@ -125,6 +127,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     connect(imgInfo, &KlikBeeld::Click, this, &frmValtekst::imgInfo_Click);
     connect(imgMuziek, &KlikBeeld::Click, this, &frmValtekst::imgMuziek_Click);
     connect(imgMuziek2, &KlikBeeld::Click, this, &frmValtekst::imgMuziek2_Click);
+    connect(lblWoord, &ValWoord::Geklikt, this, &frmValtekst::HerhaalWoord);
 
     tmrTitel->start();
     Form_Load();
@@ -309,6 +312,13 @@ void frmValtekst::MaakInstellingen()
     ZetPlaats(chkFoutjes, 240, 240, 2535, 300);
     chkFoutjes->setChecked(true);
 
+    // Beside it, over the field, so every other frame keeps its place.
+    fraInstellen6 = MaakInstelFrame(QStringLiteral("fraInstellen6"), QString(), 4800, 2295, 2055, 705);
+    chkDictee = new QCheckBox(QStringLiteral("Dictee"), fraInstellen6);
+    chkDictee->setObjectName(QStringLiteral("chkDictee"));
+    chkDictee->setFont(keuzeFont);
+    ZetPlaats(chkDictee, 240, 240, 1575, 300);
+
     fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
                                     QStringLiteral("hoeveel oefeningen ? "), 1560, 5880, 3135, 1455);
     opt1 = keuze(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("10"), 120, 360, 735, 390);
@@ -395,6 +405,7 @@ void frmValtekst::Form_Load()
 
     tmrWoord->setInterval(chkSnelheid->isChecked() ? TikSnel : TikNormaal);
     txtNiveau->setText(QString::number(Niveau));
+    Dictee = chkDictee->isChecked() && chkDictee->isEnabled();
 
     Bezig = false;
     tmrWoord->stop();
@@ -478,6 +489,24 @@ void frmValtekst::mouseReleaseEvent(QMouseEvent* gebeurtenis)
         Form_Click();
 }
 
+void frmValtekst::HerhaalWoord()
+{
+    if (Dictee && Bezig)
+        HuidigeSpreker().Spreek(lblWoord->text());
+}
+
+void frmValtekst::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    // The answer box lets F5 through to the screen, so the key works while
+    // the child types.
+    if (gebeurtenis->key() == Qt::Key_F5 && gebeurtenis->modifiers() == Qt::NoModifier) {
+        HerhaalWoord();
+        gebeurtenis->accept();
+        return;
+    }
+    QWidget::keyPressEvent(gebeurtenis);
+}
+
 void frmValtekst::imgInstellen_Click()
 {
     if (Bezig)
@@ -487,6 +516,14 @@ void frmValtekst::imgInstellen_Click()
     fraInstellen3->show();
     fraInstellen4->show();
     fraInstellen5->show();
+    // Asked each time the panel opens: a sound device may have come or gone,
+    // and the voice is only loaded when someone may want it.
+    const QString beletsel = HuidigeSpreker().Beletsel();
+    chkDictee->setEnabled(beletsel.isEmpty());
+    chkDictee->setToolTip(beletsel);
+    if (!beletsel.isEmpty())
+        chkDictee->setChecked(false);
+    fraInstellen6->show();
 }
 
 void frmValtekst::cmdInstellen_Click()
@@ -496,6 +533,7 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen3->hide();
     fraInstellen4->hide();
     fraInstellen5->hide();
+    fraInstellen6->hide();
     Form_Load();
 }
 
@@ -520,6 +558,7 @@ void frmValtekst::NieuweOefening()
     lblMaxScore->setText(QString::number(OefeningNr));
 
     ZetTop(lblWoord, -Hoogte(lblWoord));
+    lblWoord->ZetMasker(Dictee);
     lblWoord->show();
 
     Kolom = WillekeurigGetal(9);
@@ -539,6 +578,10 @@ void frmValtekst::NieuweOefening()
     }
 
     tmrWoord->start();
+    // Spoken as it starts to fall; the voice is prepared on a thread of its
+    // own, so the fall never waits for it.
+    if (Dictee)
+        HuidigeSpreker().Spreek(lblWoord->text());
 
     ToonEnSchakel(txtAntwoord, true);
     txtAntwoord->clear();

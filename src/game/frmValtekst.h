@@ -85,6 +85,11 @@ public:
     // Whether the words a child missed are shown after a series.
     QGroupBox* fraInstellen5 = nullptr;
     QCheckBox* chkFoutjes = nullptr;
+    // Whether each word is spoken and falls as dots, to be spelled from
+    // hearing it. Disabled, with the reason as its tooltip, where nothing
+    // can be spoken.
+    QGroupBox* fraInstellen6 = nullptr;
+    QCheckBox* chkDictee = nullptr;
 
     // The music chooser.
     QGroupBox* fraMuziek = nullptr;
@@ -109,6 +114,8 @@ public:
     int OefeningNr = 0;
     qint16 Punten = 0;
     int Kolom = 1;
+    // The dictation switch as it stood when the settings were closed.
+    bool Dictee = false;
     QByteArray GeluidExplosie;
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
@@ -168,6 +175,8 @@ public slots:
 
     void imgHelp_Click();
     void imgInfo_Click();
+    // Says the falling word of a dictation again (a click on its dots, F5).
+    void HerhaalWoord();
 
     void imgMuziek_Click();
     void imgMuziek2_Click();
@@ -178,6 +187,7 @@ protected:
     void closeEvent(QCloseEvent* gebeurtenis) override;
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
     void MaakSpeelveld();

@@ -40,6 +40,24 @@ constexpr Uint32 WachtMarge = 250;
 // scale (see Effectvolume).
 constexpr double Muziekversterking = 1.3;
 
+// One channel is kept for the dictation's voice, so a word can be spoken
+// while an effect plays, and a new word cuts off the last one there.
+constexpr int Spraakkanaal = 0;
+
+} // namespace
+
+struct Spraakgeluid
+{
+    Mix_Chunk* geluid = nullptr;
+    ~Spraakgeluid()
+    {
+        if (geluid)
+            Mix_FreeChunk(geluid);
+    }
+};
+
+namespace {
+
 // The device's state lives as long as the program. The device and the
 // synthesizer are made together; the soundfont is loaded for the first tune,
 // or ahead of it while the splash shows. Whichever thread comes first does
@@ -56,6 +74,9 @@ struct Apparaat
     bool soundfontGeladen = false;
     std::mutex slot;
     std::vector<float> buffer;
+    // What the speech channel plays, held until something else replaces it.
+    std::mutex spraakSlot;
+    Spraak spraak;
 
     ~Apparaat()
     {
@@ -64,6 +85,8 @@ struct Apparaat
         if (voorbereiding.joinable())
             voorbereiding.join();
         if (open) {
+            Mix_HaltChannel(-1);
+            spraak.reset();
             Mix_HookMusic(nullptr, nullptr);
             Mix_CloseAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -118,6 +141,7 @@ void OpenApparaat()
     Mix_QuerySpec(&frequentie, &formaat, &kanalen);
     apparaat.frequentie = frequentie;
     apparaat.open = true;
+    Mix_ReserveChannels(Spraakkanaal + 1);
 
     // FluidSynth speaks up about every soundfont detail; the game has no log.
     for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -228,6 +252,44 @@ void SpeelGeluidsbeeld(const QByteArray& beeld)
         Mix_HaltChannel(kanaal);
     }
     Mix_FreeChunk(geluid);
+}
+
+Spraak MaakSpraak(const QByteArray& beeld)
+{
+    if (beeld.isEmpty() || !Open())
+        return nullptr;
+    SDL_RWops* bron = SDL_RWFromConstMem(beeld.constData(), static_cast<int>(beeld.size()));
+    Mix_Chunk* geluid = bron ? Mix_LoadWAV_RW(bron, 1) : nullptr;
+    if (!geluid)
+        return nullptr;
+    auto spraak = std::make_shared<Spraakgeluid>();
+    spraak->geluid = geluid;
+    // An image with no samples is no word.
+    if (geluid->alen == 0)
+        return nullptr;
+    Mix_VolumeChunk(geluid, MIX_MAX_VOLUME);
+    return spraak;
+}
+
+int SpraakDuur(const Spraak& spraak)
+{
+    if (!spraak || apparaat.frequentie <= 0)
+        return 0;
+    // Two bytes a sample, two channels: the chunk is in the device's format.
+    return static_cast<int>(static_cast<Uint64>(spraak->geluid->alen) * 1000
+                            / (static_cast<Uint64>(apparaat.frequentie) * 4));
+}
+
+void SpeelSpraak(Spraak spraak)
+{
+    if (!spraak || !Open())
+        return;
+    std::lock_guard<std::mutex> slot(apparaat.spraakSlot);
+    // Halted first, so the word still sounding is let go only once the device
+    // no longer reads it.
+    Mix_HaltChannel(Spraakkanaal);
+    apparaat.spraak = std::move(spraak);
+    Mix_PlayChannel(Spraakkanaal, apparaat.spraak->geluid, 0);
 }
 
 } // namespace Audio

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 struct _fluid_synth_t;
 
 // The one audio device of the run, opened at the first sound (or ahead of it,
@@ -33,6 +35,23 @@ constexpr int Effectvolume = 104;
 // empty image, an image that is no WAV and a missing device return at once;
 // the wait never exceeds the sound's own length by more than a small margin.
 void SpeelGeluidsbeeld(const QByteArray& beeld);
+
+// A spoken word, decoded and converted to the device's format, ready to play.
+struct Spraakgeluid;
+using Spraak = std::shared_ptr<const Spraakgeluid>;
+
+// Prepares a WAV image for speaking; any thread may call it. Nothing (a null
+// pointer) without a device, or for an image that holds no sound at all:
+// broken, empty, or in a form the device cannot convert.
+Spraak MaakSpraak(const QByteArray& beeld);
+
+// How long the prepared speech lasts, in milliseconds.
+int SpraakDuur(const Spraak& spraak);
+
+// Speaks on the channel kept for speech, cutting off what was still being
+// said, and returns at once: the word falls on while it is spoken. The
+// effects never take that channel, and the music plays on beneath it.
+void SpeelSpraak(Spraak spraak);
 
 // The synthesizer that renders the music, with its soundfont loaded; nullptr
 // without a device or a soundfont. Calls on it from the game's thread must

@@ -4,6 +4,7 @@
 #include "game/AnimGif.h"
 #include "game/frmFoutjes.h"
 #include "game/frmValtekst.h"
+#include "sound/Spraak.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,6 +34,16 @@ const QList<int> KolomLeft = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 38
 
 const QString Explosiebestand = QStringLiteral("Beeld/explosie4.gif");
 
+// Hears what the game says, without a sound.
+class LuisterendeSpreker : public Spreker
+{
+public:
+    QStringList gezegd;
+    QString beletsel;
+    QString Beletsel() override { return beletsel; }
+    void Spreek(const QString& woord) override { gezegd << woord; }
+};
+
 // A screen of 40 x 70 in red, then a green and a blue patch at their offsets.
 const QList<GifPlaatje> Explosieplaatjes = {
     {5, 0, 0, 40, 70, 0}, {7, 4, 10, 20, 30, 1}, {9, 10, 20, 12, 12, 2}};
@@ -49,6 +60,8 @@ private slots:
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         QVERIFY(SchrijfBestand(map->filePath(Explosiebestand), AnimGifBestand(40, 70, Explosieplaatjes)));
         berichten = std::make_unique<GescripteBerichten>();
+        spreker = std::make_unique<LuisterendeSpreker>();
+        ZetSpreker(spreker.get());
         scherm = std::make_unique<frmValtekst>();
         scherm->show();
     }
@@ -56,6 +69,8 @@ private slots:
     {
         delete frmFoutjes::Geladen();
         scherm.reset();
+        ZetSpreker(nullptr);
+        spreker.reset();
         berichten.reset();
         map.reset();
         Bezig = false;
@@ -276,6 +291,89 @@ private slots:
         QVERIFY(Woordpixels(Scherminhoud(), voor) > 20);
         scherm->lblWoord->hide();
         QCOMPARE(Woordpixels(Scherminhoud(), voor), 0);
+    }
+
+    // A dictation: the word falls as one dot per letter and is said as it
+    // starts, again at F5 and at a click on the dots, as often as wanted; the
+    // judging and the messages know the word.
+    void dicteeLaatStippenVallenEnZegtHetWoord_data()
+    {
+        QTest::addColumn<QByteArray>("regel");
+        QTest::addColumn<QString>("woord");
+        QTest::addColumn<QString>("stippen");
+        const QString zeven = QStringLiteral("\u2022 \u2022 \u2022 \u2022 \u2022 \u2022 \u2022");
+        QTest::newRow("7 letters") << QByteArray("olifant") << "olifant" << zeven;
+        QTest::newRow("with an e-trema") << QByteArray("knie\xEBn") << "knieën"
+                                         << QStringLiteral("\u2022 \u2022 \u2022 \u2022 \u2022 \u2022");
+        QTest::newRow("12 letters") << QByteArray("kampvuurtjes") << "kampvuurtjes"
+                                    << zeven + QStringLiteral(" \u2022 \u2022 \u2022 \u2022 \u2022");
+    }
+    void dicteeLaatStippenVallenEnZegtHetWoord()
+    {
+        QFETCH(QByteArray, regel);
+        QFETCH(QString, woord);
+        QFETCH(QString, stippen);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), regel + "\r\n"));
+        KiesInstellingen({QStringLiteral("chkDictee")});
+        QVERIFY(scherm->Dictee);
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QCOMPARE(scherm->lblWoord->text(), woord);
+        QCOMPARE(scherm->lblWoord->Getoond(), stippen);
+        QVERIFY(scherm->lblWoord->width()
+                >= scherm->lblWoord->fontMetrics().horizontalAdvance(stippen));
+        QCOMPARE(spreker->gezegd, QStringList{woord});
+
+        for (int tik = 0; tik < 100; ++tik)
+            scherm->tmrWoord_Timer();
+        QTest::keyClick(scherm->txtAntwoord, Qt::Key_F5);
+        QTest::keyClick(scherm->txtAntwoord, Qt::Key_F5);
+        // Through the window, as a child's click comes.
+        QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
+        QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, scherm->lblWoord->geometry().center());
+        QCOMPARE(spreker->gezegd, QStringList(4, woord));
+        QVERIFY(scherm->txtAntwoord->text().isEmpty());
+
+        scherm->txtAntwoord->setText(woord);
+        QTest::mouseClick(scherm->cmdControleer, Qt::LeftButton);
+        QCOMPARE(scherm->Punten, qint16(1));
+        QVERIFY(berichten->berichten.last().tekst.contains(QStringLiteral("' ") + woord + QStringLiteral(" '")));
+        // With no word in the air there is nothing to say again.
+        QTest::keyClick(scherm->txtAntwoord, Qt::Key_F5);
+        QCOMPARE(spreker->gezegd.size(), 4);
+    }
+
+    // Off, as it starts: the word falls as it is, nothing is said, and F5 and
+    // a click on the word do nothing.
+    void zonderDicteeValtHetWoordZoalsOntworpen()
+    {
+        QVERIFY(!scherm->chkDictee->isChecked());
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QCOMPARE(scherm->lblWoord->Getoond(), QStringLiteral("appel"));
+        for (int tik = 0; tik < 100; ++tik)
+            scherm->tmrWoord_Timer();
+        QTest::keyClick(scherm->txtAntwoord, Qt::Key_F5);
+        QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
+        QTest::mouseClick(scherm->windowHandle(), Qt::LeftButton, {}, scherm->lblWoord->geometry().center());
+        QVERIFY(spreker->gezegd.isEmpty());
+        QVERIFY(scherm->tmrWoord->isActive());
+        QVERIFY(scherm->txtAntwoord->text().isEmpty());
+    }
+
+    // Where nothing can be spoken the switch is off and says why; one that
+    // was on goes off.
+    void zonderStemKanHetDicteeNietAan()
+    {
+        KiesInstellingen({QStringLiteral("chkDictee")});
+        QVERIFY(scherm->Dictee);
+        spreker->beletsel = QStringLiteral("Er is geen geluidskaart gevonden.");
+        KiesInstellingen({QStringLiteral("chkDictee")});
+        QVERIFY(!scherm->chkDictee->isEnabled());
+        QVERIFY(!scherm->chkDictee->isChecked());
+        QCOMPARE(scherm->chkDictee->toolTip(), spreker->beletsel);
+        QVERIFY(!scherm->Dictee);
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QCOMPARE(scherm->lblWoord->Getoond(), QStringLiteral("appel"));
+        QVERIFY(spreker->gezegd.isEmpty());
     }
 
     // Every pausing and resuming event of the screen, with and without a word
@@ -917,6 +1015,7 @@ private:
 
     std::optional<SpeelMap> map;
     std::unique_ptr<GescripteBerichten> berichten;
+    std::unique_ptr<LuisterendeSpreker> spreker;
     std::unique_ptr<frmValtekst> scherm;
 };
 

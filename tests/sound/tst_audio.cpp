@@ -8,11 +8,13 @@
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
 #include "sound/MediaSpeler.h"
+#include "sound/Spraak.h"
 #include "sound/Muziek.h"
 #include "sound/frmMuziek.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -415,6 +417,111 @@ private slots:
     }
 
     // Started from a folder without tunes, the game plays on in silence.
+    // Dictation. The Dutch voice says "olifant" as some second of sound that
+    // reaches the device while the call has long returned.
+    void dicteeZegtHetWoordEchtHardop()
+    {
+        QTRY_VERIFY(Stil());
+        EigenStem stem;
+        QVERIFY(stem.Beletsel().isEmpty());
+        const qsizetype voor = Geschreven().size();
+        QElapsedTimer klok;
+        klok.start();
+        stem.Spreek(QStringLiteral("olifant"));
+        QVERIFY(klok.elapsed() < 50);
+        QTRY_VERIFY(!StilVanaf(Geschreven(), voor));
+        QTRY_VERIFY_WITH_TIMEOUT(Stil(), 5000);
+        const QList<qint16> samples = Geschreven().mid(voor);
+        // 10 ms windows with sound in them, both channels together.
+        int klinkend = 0;
+        for (qsizetype begin = 0; begin + 441 <= samples.size(); begin += 441) {
+            int piek = 0;
+            for (qsizetype i = begin; i < begin + 441; ++i)
+                piek = std::max(piek, std::abs(static_cast<int>(samples[i])));
+            klinkend += piek > 300;
+        }
+        QVERIFY2(klinkend >= 40 && klinkend <= 150, qPrintable(QString::number(klinkend)));
+        QCOMPARE(Uitbarstingen(samples, 0), 1);
+    }
+
+    // A teacher's recording is said instead of the voice, sample for sample;
+    // one that is broken, empty or too big is as good as none.
+    void opnameVanDeLeraarGaatVoor_data()
+    {
+        QTest::addColumn<QByteArray>("opname");
+        QTest::addColumn<bool>("gebruikt");
+        const QList<qint16> toon = Sinus(22050 / 4, 660, 9000);
+        QTest::newRow("a recording") << WavBeeld(toon) << true;
+        QTest::newRow("not a WAV") << QByteArray("olifant olifant olifant") << false;
+        QTest::newRow("no samples") << WavBeeld({}) << false;
+        QTest::newRow("cut off") << WavBeeld(toon).left(200) << false;
+        QTest::newRow("far too big") << WavBeeld(QList<qint16>(MaxOpname / 2 + 10, 1000)) << false;
+    }
+    void opnameVanDeLeraarGaatVoor()
+    {
+        QFETCH(QByteArray, opname);
+        QFETCH(bool, gebruikt);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Geluid/woorden/knieën.wav")), opname));
+        QTRY_VERIFY(Stil());
+        EigenStem stem;
+        const qsizetype voor = Geschreven().size();
+        stem.Spreek(QStringLiteral("knieën"));
+        // Something is said either way: the recording, or else the voice.
+        QTRY_VERIFY(!StilVanaf(Geschreven(), voor));
+        QTRY_VERIFY_WITH_TIMEOUT(Stil(), 5000);
+        const QList<qint16> samples = Geschreven();
+        const QList<qint16> toon = Sinus(22050 / 4, 660, 9000);
+        QList<qint16> stereo;
+        for (qint16 s : toon.mid(1000, 400))
+            stereo << s << s;
+        QCOMPARE(Bevat(samples, voor, stereo), gebruikt);
+    }
+
+    // Names that could reach outside the recordings' folder name no file.
+    void alleenWoordenNoemenEenOpname_data()
+    {
+        QTest::addColumn<QString>("woord");
+        QTest::addColumn<bool>("kan");
+        QTest::newRow("plain") << "olifant" << true;
+        QTest::newRow("trema") << "knieën" << true;
+        QTest::newRow("hyphen") << "zee-egel" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("up a folder") << "../woord7" << false;
+        QTest::newRow("slash") << "a/b" << false;
+        QTest::newRow("backslash") << "a\\b" << false;
+        QTest::newRow("hidden") << ".olifant" << false;
+        QTest::newRow("101 letters") << QString(101, QLatin1Char('a')) << false;
+    }
+    void alleenWoordenNoemenEenOpname()
+    {
+        QFETCH(QString, woord);
+        QFETCH(bool, kan);
+        QCOMPARE(KanOpnameNoemen(woord), kan);
+    }
+
+    // What the voice cannot say well is said as well as it can, or not at
+    // all, and quickly; without its data there is no voice and the switch
+    // says why.
+    void moeilijkeWoordenEnGeenStem()
+    {
+        const QStringList woorden = {QString(), QString(100, QLatin1Char('x')),
+                                     QStringLiteral("\u6F22\u5B57\u2603\U0001F418"),
+                                     QStringLiteral("<speak>&amp;</speak>")};
+        for (const QString& woord : woorden) {
+            QElapsedTimer klok;
+            klok.start();
+            const QByteArray beeld = SynthetischeStem(woord);
+            QVERIFY2(klok.elapsed() < 2000, qPrintable(woord));
+            QVERIFY(beeld.isEmpty() || beeld.startsWith("RIFF"));
+        }
+        QTemporaryDir leeg;
+        QVERIFY(SynthetischeStem(QStringLiteral("olifant"), leeg.path()).isEmpty());
+        EigenStem zonderStem(leeg.path());
+        QVERIFY(zonderStem.Beletsel().contains(QStringLiteral("stem")));
+        // The system's voice is there again afterwards.
+        QVERIFY(!SynthetischeStem(QStringLiteral("olifant")).isEmpty());
+    }
+
     void zonderGeluidmapBlijftHetStil()
     {
         QVERIFY(QDir(map->filePath(QStringLiteral("Geluid"))).removeRecursively());

@@ -6,6 +6,7 @@
 #include "game/frmValtekst.h"
 #include "sound/Audio.h"
 #include "sound/Muziek.h"
+#include "sound/Spraak.h"
 #include "sound/frmMuziek.h"
 
 #include <QCheckBox>
@@ -30,6 +31,10 @@ private slots:
         GescripteBerichten berichten;
 
         QVERIFY(!Audio::Beschikbaar());
+        // The dictation cannot speak, and its switch says so.
+        EigenStem stem;
+        QVERIFY(stem.Beletsel().contains(QStringLiteral("geluidskaart")));
+        stem.Spreek(QStringLiteral("olifant"));
         frmMuziek& host = frmMuziek::Laad();
         WisselMuziek();
         QCOMPARE(host.MediaPlayer1.Speelstatus(), MediaSpeler::Gestopt);
@@ -45,6 +50,9 @@ private slots:
         QVERIFY2(klok.elapsed() < 5000, "a silent machine waited for the sound");
         QCOMPARE(berichten.berichten.size(), 1);
         QCOMPARE(berichten.berichten.first().titel, QStringLiteral("PRIMA ZO !"));
+        scherm.imgInstellen_Click();
+        QVERIFY(!scherm.chkDictee->isEnabled());
+        QCOMPARE(scherm.chkDictee->toolTip(), stem.Beletsel());
         delete &host;
     }
 };

@@ -1,0 +1,243 @@
+#include "Spraak.h"
+
+#include "common/Algemeen.h"
+#include "sound/Audio.h"
+#include "sound/WavKeuring.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <espeak-ng/speak_lib.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+Spreker* testSpreker = nullptr;
+
+// A child hears every sound of the word: slower than eSpeak's 175 words a
+// minute, and the words apart.
+constexpr int Spreektempo = 130;
+
+// eSpeak NG keeps one voice for the whole program and is not safe to call from
+// two threads at once: every use goes through this lock.
+struct Stemmer
+{
+    std::mutex slot;
+    bool geprobeerd = false;
+    bool klaar = false;
+    QByteArray dataMap;
+    int frequentie = 0;
+    std::vector<short>* opvang = nullptr;
+};
+
+Stemmer& stemmer()
+{
+    static Stemmer s;
+    return s;
+}
+
+int VangSamples(short* samples, int aantal, espeak_EVENT*)
+{
+    if (samples && aantal > 0 && stemmer().opvang)
+        stemmer().opvang->insert(stemmer().opvang->end(), samples, samples + aantal);
+    return 0;
+}
+
+// With the lock held: the voice from `dataMap` ready, or false.
+bool ZetStemKlaar(const QByteArray& dataMap)
+{
+    Stemmer& s = stemmer();
+    if (s.geprobeerd && s.dataMap == dataMap)
+        return s.klaar;
+    if (s.klaar)
+        espeak_Terminate();
+    s.geprobeerd = true;
+    s.klaar = false;
+    s.dataMap = dataMap;
+    // Never let a missing voice end the game: without this option eSpeak
+    // leaves the program when its data is not found.
+    const int frequentie = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0,
+                                             dataMap.isEmpty() ? nullptr : dataMap.constData(),
+                                             espeakINITIALIZE_DONT_EXIT);
+    if (frequentie <= 0)
+        return false;
+    espeak_SetSynthCallback(&VangSamples);
+    if (espeak_SetVoiceByName("nl") != EE_OK) {
+        espeak_Terminate();
+        return false;
+    }
+    espeak_SetParameter(espeakRATE, Spreektempo, 0);
+    s.frequentie = frequentie;
+    s.klaar = true;
+    return true;
+}
+
+void ZetLE(QByteArray& uit, quint32 waarde, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        uit.append(static_cast<char>((waarde >> (8 * i)) & 0xFF));
+}
+
+QByteArray WavBeeld(const std::vector<short>& samples, int frequentie)
+{
+    const quint32 data = static_cast<quint32>(samples.size() * sizeof(short));
+    QByteArray beeld;
+    beeld.reserve(44 + static_cast<qsizetype>(data));
+    beeld.append("RIFF");
+    ZetLE(beeld, 36 + data, 4);
+    beeld.append("WAVEfmt ");
+    ZetLE(beeld, 16, 4);
+    ZetLE(beeld, 1, 2); // PCM
+    ZetLE(beeld, 1, 2); // mono
+    ZetLE(beeld, static_cast<quint32>(frequentie), 4);
+    ZetLE(beeld, static_cast<quint32>(frequentie) * 2, 4);
+    ZetLE(beeld, 2, 2);
+    ZetLE(beeld, 16, 2);
+    beeld.append("data");
+    ZetLE(beeld, data, 4);
+    for (short sample : samples)
+        ZetLE(beeld, static_cast<quint16>(sample), 2);
+    return beeld;
+}
+
+} // namespace
+
+Spreker& HuidigeSpreker()
+{
+    if (testSpreker)
+        return *testSpreker;
+    // Made at the first word and gone before the sound device closes, as it
+    // is made after it.
+    static EigenStem eigen;
+    return eigen;
+}
+
+void ZetSpreker(Spreker* spreker)
+{
+    testSpreker = spreker;
+}
+
+bool KanOpnameNoemen(const QString& woord)
+{
+    if (woord.isEmpty() || woord.size() > MaxSpraakLengte)
+        return false;
+    for (const QChar teken : woord) {
+        if (!teken.isLetter() && teken != QLatin1Char('-') && teken != QLatin1Char('\'')
+            && teken != QLatin1Char(' '))
+            return false;
+    }
+    return woord.front().isLetter();
+}
+
+QByteArray LeraarsOpname(const QString& woord)
+{
+    if (!KanOpnameNoemen(woord))
+        return {};
+    QFile bestand(ToepassingsPad(QStringLiteral("Geluid/woorden"), woord + QStringLiteral(".wav")));
+    if (bestand.size() > MaxOpname || !bestand.open(QIODevice::ReadOnly))
+        return {};
+    // Read with its limit, so a file that grows meanwhile is no surprise.
+    QByteArray beeld = bestand.read(MaxOpname + 1);
+    if (beeld.size() > MaxOpname || !WavKlopt(beeld))
+        return {};
+    return beeld;
+}
+
+QByteArray SynthetischeStem(const QString& woord, const QString& stemData)
+{
+    Stemmer& s = stemmer();
+    std::lock_guard<std::mutex> slot(s.slot);
+    if (!ZetStemKlaar(QFile::encodeName(stemData)))
+        return {};
+    const QByteArray tekst = woord.left(MaxSpraakLengte).toUtf8();
+    std::vector<short> samples;
+    s.opvang = &samples;
+    espeak_Synth(tekst.constData(), static_cast<size_t>(tekst.size()) + 1, 0, POS_CHARACTER, 0,
+                 espeakCHARS_UTF8, nullptr, nullptr);
+    s.opvang = nullptr;
+    if (samples.empty())
+        return {};
+    return WavBeeld(samples, s.frequentie);
+}
+
+struct EigenStem::Werk
+{
+    QString stemData;
+    std::mutex slot;
+    std::condition_variable wekker;
+    std::optional<QString> volgende;
+    bool stoppen = false;
+    std::thread draad;
+
+    void Lus()
+    {
+        for (;;) {
+            QString woord;
+            {
+                std::unique_lock<std::mutex> wacht(slot);
+                wekker.wait(wacht, [this] { return stoppen || volgende.has_value(); });
+                if (stoppen)
+                    return;
+                woord = *volgende;
+                volgende.reset();
+            }
+            // A teacher's recording that the device cannot play counts as
+            // none: the voice says the word instead.
+            Audio::Spraak spraak = Audio::MaakSpraak(LeraarsOpname(woord));
+            if (!spraak)
+                spraak = Audio::MaakSpraak(SynthetischeStem(woord, stemData));
+            std::lock_guard<std::mutex> wacht(slot);
+            // A newer word waiting means this one was asked for before it:
+            // only the newest is said.
+            if (spraak && !stoppen && !volgende)
+                Audio::SpeelSpraak(std::move(spraak));
+        }
+    }
+};
+
+EigenStem::EigenStem(QString stemData)
+    : werk(new Werk)
+{
+    werk->stemData = std::move(stemData);
+}
+
+EigenStem::~EigenStem()
+{
+    {
+        std::lock_guard<std::mutex> wacht(werk->slot);
+        werk->stoppen = true;
+    }
+    werk->wekker.notify_one();
+    if (werk->draad.joinable())
+        werk->draad.join();
+    delete werk;
+}
+
+QString EigenStem::Beletsel()
+{
+    if (!Audio::Beschikbaar())
+        return QStringLiteral("Er is geen geluidskaart gevonden: het dictee kan niet spreken.");
+    Stemmer& s = stemmer();
+    std::lock_guard<std::mutex> slot(s.slot);
+    if (!ZetStemKlaar(QFile::encodeName(werk->stemData)))
+        return QStringLiteral("De Nederlandse stem (pakket espeak-ng-data) ontbreekt: het dictee kan "
+                              "niet spreken.");
+    return QString();
+}
+
+void EigenStem::Spreek(const QString& woord)
+{
+    {
+        std::lock_guard<std::mutex> wacht(werk->slot);
+        werk->volgende = woord;
+        if (!werk->draad.joinable())
+            werk->draad = std::thread(&Werk::Lus, werk);
+    }
+    werk->wekker.notify_one();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The dictation's voice: it says the word that falls, so the child spells it
+// from hearing it. The game has one speaker; a test puts in its own to learn
+// what was said without listening.
+class Spreker
+{
+public:
+    virtual ~Spreker() = default;
+    // Why no word can be spoken here (no sound device, no Dutch voice on the
+    // machine), or an empty text when words can be spoken.
+    virtual QString Beletsel() = 0;
+    // Starts saying `woord` and returns at once; what was still being said
+    // stops. Never blocks, whatever the word holds.
+    virtual void Spreek(const QString& woord) = 0;
+};
+
+// The speaker the game uses: the one a test set, or the game's own voice.
+Spreker& HuidigeSpreker();
+// A test's own speaker; nullptr puts the game's own voice back.
+void ZetSpreker(Spreker* spreker);
+
+// The game's own voice: a teacher's recording of the word when there is a
+// usable one, else eSpeak NG's Dutch voice. Words are prepared and played on
+// a thread of its own, the newest word first: a word asked for again while
+// the last one is still being prepared replaces it.
+class EigenStem : public Spreker
+{
+public:
+    // `stemData`: the folder that holds eSpeak NG's `espeak-ng-data`; empty
+    // for the one the system installed.
+    explicit EigenStem(QString stemData = QString());
+    ~EigenStem() override;
+    EigenStem(const EigenStem&) = delete;
+    EigenStem& operator=(const EigenStem&) = delete;
+
+    QString Beletsel() override;
+    void Spreek(const QString& woord) override;
+
+private:
+    struct Werk;
+    Werk* werk;
+};
+
+// A teacher's recording is Geluid/woorden/<woord>.wav, in the game's own folder
+// or beside the program; the name is the word exactly as it falls, with its ë
+// or ï. Only a word of letters (and the hyphens, apostrophes and spaces that
+// Dutch words hold) names a file: anything else, such as a slash or a leading
+// dot, would reach outside that folder.
+bool KanOpnameNoemen(const QString& woord);
+
+// The teacher's recording of `woord` as a WAV image; empty when there is none,
+// or when it is broken, holds no sound, or is larger than a spoken word ever
+// needs (MaxOpname bytes).
+QByteArray LeraarsOpname(const QString& woord);
+constexpr qint64 MaxOpname = 4 * 1024 * 1024;
+
+// `woord` said by eSpeak NG's Dutch voice, as a WAV image (mono, 16 bits, at
+// the voice's own rate), at a pace for children. Empty when the voice is
+// missing. A word of more than MaxSpraakLengte characters is said as far as
+// that (no word list holds longer ones); one of no letters may be said as a
+// near silence.
+QByteArray SynthetischeStem(const QString& woord, const QString& stemData = QString());
+constexpr qsizetype MaxSpraakLengte = 100;
