@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <cstring>
+
 namespace {
 
 constexpr quint32 Schermkleur = 0x00E0E0E0;
@@ -26,8 +28,40 @@ Tekenvlak::Tekenvlak(QWidget* ouder)
 
 void Tekenvlak::ZetBeeld(const QImage& nieuw)
 {
+    // Only what differs from the picture shown is repainted and sent to the
+    // display: between the lines the gradient stays as it is, and a line is
+    // seldom as wide as the field. Rows that change together make one band,
+    // so the display gets a few rectangles, not one per row.
+    QRegion anders;
+    if (nieuw.size() != beeld.size() || nieuw.format() != beeld.format() || nieuw.depth() != 32) {
+        anders = QRegion(contentsRect());
+    } else {
+        const int breedte = nieuw.width();
+        QRect band;
+        for (int y = 0; y < nieuw.height(); ++y) {
+            const auto* oud = reinterpret_cast<const quint32*>(beeld.constScanLine(y));
+            const auto* nu = reinterpret_cast<const quint32*>(nieuw.constScanLine(y));
+            if (std::memcmp(oud, nu, static_cast<size_t>(breedte) * 4) == 0) {
+                if (!band.isNull())
+                    anders += band;
+                band = QRect();
+                continue;
+            }
+            int links = 0;
+            while (oud[links] == nu[links])
+                ++links;
+            int rechts = breedte - 1;
+            while (oud[rechts] == nu[rechts])
+                --rechts;
+            band |= QRect(links, y, rechts - links + 1, 1);
+        }
+        if (!band.isNull())
+            anders += band;
+        anders.translate(contentsRect().topLeft());
+    }
     beeld = nieuw;
-    update(contentsRect());
+    if (!anders.isEmpty())
+        update(anders);
 }
 
 void Tekenvlak::paintEvent(QPaintEvent* gebeurtenis)

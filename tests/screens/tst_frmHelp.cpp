@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QSet>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -206,6 +207,30 @@ private slots:
         tikTot(herstart + 1);
         QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(0, 0, 255));
         QVERIFY(help.cmdEinde->isVisible());
+    }
+
+    // Each tick sends the display only what changed, yet what the screen
+    // shows is always the whole frame: while the text rises, at the black
+    // frame of a restart and right after it.
+    void hetSchermToontSteedsHetHeleBeeld()
+    {
+        frmHelp& help = frmHelp::Laad();
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        const int H = help.picBuffer.height();
+        const int herstart = H + 18 * 2 + 27;
+        const QRect binnen(help.picEinde->mapTo(&help, help.picEinde->contentsRect().topLeft()),
+                           help.picEinde->contentsRect().size());
+        for (int tik = 1; tik <= herstart + 3; ++tik) {
+            help.tmrVeld_Timer();
+            QCoreApplication::processEvents();
+            if (tik % 37 != 0 && tik < herstart - 1)
+                continue;
+            const QImage scherm = help.screen()->grabWindow(help.winId()).toImage()
+                                      .convertToFormat(QImage::Format_RGB32).copy(binnen);
+            QVERIFY2(scherm == help.picEinde->Beeld().convertToFormat(QImage::Format_RGB32),
+                     qPrintable(QStringLiteral("tick %1").arg(tik)));
+        }
     }
 
     // A line wider than the buffer is centred and cut off at both sides.
