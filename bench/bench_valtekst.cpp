@@ -74,12 +74,13 @@ void SchrijfWoorden(const QString& pad, int aantal)
         qFatal("cannot write %s", qPrintable(pad));
 }
 
-// Milliseconds from a play call until the first sound of the image reaches
-// the disk driver's file, which it fills at the pace a sound card would.
-double SpeelLatentie(const QString& schijfbestand, const QByteArray& beeld)
+// Milliseconds from `begin` until the first sound it causes reaches the disk
+// driver's file, which the driver fills at the pace a sound card would; -1
+// when nothing is heard within three seconds. `begin` may return at once or
+// only when its sound has ended.
+double TotEersteGeluid(const QString& schijfbestand, const std::function<void()>& begin)
 {
     const qint64 voor = QFileInfo(schijfbestand).size();
-    std::atomic<bool> klaar = false;
     std::atomic<qint64> gehoord = -1;
     QElapsedTimer klok;
     klok.start();
@@ -87,7 +88,7 @@ double SpeelLatentie(const QString& schijfbestand, const QByteArray& beeld)
         QFile bestand(schijfbestand);
         if (!bestand.open(QIODevice::ReadOnly))
             return;
-        while (!klaar && gehoord < 0) {
+        while (gehoord < 0 && klok.elapsed() < 3000) {
             bestand.seek(voor);
             const QByteArray nieuw = bestand.readAll();
             if (std::any_of(nieuw.begin(), nieuw.end(), [](char c) { return c != 0; }))
@@ -95,8 +96,7 @@ double SpeelLatentie(const QString& schijfbestand, const QByteArray& beeld)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
-    Audio::SpeelGeluidsbeeld(beeld);
-    klaar = true;
+    begin();
     luisteraar.join();
     return gehoord < 0 ? -1.0 : gehoord / 1e6;
 }
@@ -156,7 +156,7 @@ int main(int argc, char* argv[])
     } else {
         std::vector<double> latenties;
         for (int i = 0; i < 7; ++i)
-            latenties.push_back(SpeelLatentie(schijfbestand, goed));
+            latenties.push_back(TotEersteGeluid(schijfbestand, [&] { Audio::SpeelGeluidsbeeld(goed); }));
         std::sort(latenties.begin(), latenties.end());
         std::printf("play latency to first sample: median %8.1f ms  (goal < 30 ms)\n", latenties[3]);
     }
@@ -271,23 +271,7 @@ int main(int argc, char* argv[])
         scherm.cmdInstellen_Click();
         std::vector<double> latenties;
         for (int i = 0; i < 7; ++i) {
-            const qint64 voor = QFileInfo(schijfbestand).size();
-            QFile bestand(schijfbestand);
-            if (!bestand.open(QIODevice::ReadOnly))
-                break;
-            QElapsedTimer klok;
-            klok.start();
-            scherm.cmdStarten_Click();
-            double gehoord = -1;
-            while (gehoord < 0 && klok.elapsed() < 3000) {
-                bestand.seek(voor);
-                const QByteArray nieuw = bestand.readAll();
-                if (std::any_of(nieuw.begin(), nieuw.end(), [](char c) { return c != 0; }))
-                    gehoord = klok.nsecsElapsed() / 1e6;
-                else
-                    std::this_thread::sleep_for(std::chrono::microseconds(200));
-            }
-            latenties.push_back(gehoord);
+            latenties.push_back(TotEersteGeluid(schijfbestand, [&] { scherm.cmdStarten_Click(); }));
             // The word said to its end before the next one starts.
             QThread::msleep(1500);
             scherm.Form_Load();

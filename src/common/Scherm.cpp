@@ -111,7 +111,9 @@ QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, 
                        " margin-top: 10px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
                        " color: %2; background-color: %1; }"
-                       "QRadioButton, QCheckBox { color: %3; background-color: %1; }")
+                       "QRadioButton, QCheckBox { color: %3; background-color: %1; }"
+                       // A choice that cannot be made looks it, not only its box.
+                       "QRadioButton:disabled, QCheckBox:disabled { color: #808080; }")
             .arg(VbKleurCss(grondkleur), VbKleurCss(titelkleur), VbKleurCss(keuzekleur)));
     return frame;
 }

@@ -264,20 +264,11 @@ Spraak MaakSpraak(const QByteArray& beeld)
         return nullptr;
     auto spraak = std::make_shared<Spraakgeluid>();
     spraak->geluid = geluid;
-    // An image with no samples is no word.
+    // An image with no samples is no word (the chunk goes with `spraak`).
     if (geluid->alen == 0)
         return nullptr;
     Mix_VolumeChunk(geluid, MIX_MAX_VOLUME);
     return spraak;
-}
-
-int SpraakDuur(const Spraak& spraak)
-{
-    if (!spraak || apparaat.frequentie <= 0)
-        return 0;
-    // Two bytes a sample, two channels: the chunk is in the device's format.
-    return static_cast<int>(static_cast<Uint64>(spraak->geluid->alen) * 1000
-                            / (static_cast<Uint64>(apparaat.frequentie) * 4));
 }
 
 void SpeelSpraak(Spraak spraak)

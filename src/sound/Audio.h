@@ -45,9 +45,6 @@ using Spraak = std::shared_ptr<const Spraakgeluid>;
 // broken, empty, or in a form the device cannot convert.
 Spraak MaakSpraak(const QByteArray& beeld);
 
-// How long the prepared speech lasts, in milliseconds.
-int SpraakDuur(const Spraak& spraak);
-
 // Speaks on the channel kept for speech, cutting off what was still being
 // said, and returns at once: the word falls on while it is spoken. The
 // effects never take that channel, and the music plays on beneath it.

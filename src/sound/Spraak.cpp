@@ -14,7 +14,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -33,7 +32,7 @@ struct Stemmer
     bool klaar = false;
     QByteArray dataMap;
     int frequentie = 0;
-    std::vector<short>* opvang = nullptr;
+    QList<qint16>* opvang = nullptr;
 };
 
 Stemmer& stemmer()
@@ -45,7 +44,7 @@ Stemmer& stemmer()
 int VangSamples(short* samples, int aantal, espeak_EVENT*)
 {
     if (samples && aantal > 0 && stemmer().opvang)
-        stemmer().opvang->insert(stemmer().opvang->end(), samples, samples + aantal);
+        stemmer().opvang->append(QList<qint16>(samples, samples + aantal));
     return 0;
 }
 
@@ -76,34 +75,6 @@ bool ZetStemKlaar(const QByteArray& dataMap)
     s.frequentie = frequentie;
     s.klaar = true;
     return true;
-}
-
-void ZetLE(QByteArray& uit, quint32 waarde, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        uit.append(static_cast<char>((waarde >> (8 * i)) & 0xFF));
-}
-
-QByteArray WavBeeld(const std::vector<short>& samples, int frequentie)
-{
-    const quint32 data = static_cast<quint32>(samples.size() * sizeof(short));
-    QByteArray beeld;
-    beeld.reserve(44 + static_cast<qsizetype>(data));
-    beeld.append("RIFF");
-    ZetLE(beeld, 36 + data, 4);
-    beeld.append("WAVEfmt ");
-    ZetLE(beeld, 16, 4);
-    ZetLE(beeld, 1, 2); // PCM
-    ZetLE(beeld, 1, 2); // mono
-    ZetLE(beeld, static_cast<quint32>(frequentie), 4);
-    ZetLE(beeld, static_cast<quint32>(frequentie) * 2, 4);
-    ZetLE(beeld, 2, 2);
-    ZetLE(beeld, 16, 2);
-    beeld.append("data");
-    ZetLE(beeld, data, 4);
-    for (short sample : samples)
-        ZetLE(beeld, static_cast<quint16>(sample), 2);
-    return beeld;
 }
 
 } // namespace
@@ -156,12 +127,12 @@ QByteArray SynthetischeStem(const QString& woord, const QString& stemData)
     if (!ZetStemKlaar(QFile::encodeName(stemData)))
         return {};
     const QByteArray tekst = woord.left(MaxSpraakLengte).toUtf8();
-    std::vector<short> samples;
+    QList<qint16> samples;
     s.opvang = &samples;
     espeak_Synth(tekst.constData(), static_cast<size_t>(tekst.size()) + 1, 0, POS_CHARACTER, 0,
                  espeakCHARS_UTF8, nullptr, nullptr);
     s.opvang = nullptr;
-    if (samples.empty())
+    if (samples.isEmpty())
         return {};
     return WavBeeld(samples, s.frequentie);
 }

@@ -67,3 +67,29 @@ bool WavKlopt(QByteArrayView beeld)
     }
     return data;
 }
+
+QByteArray WavBeeld(const QList<qint16>& samples, int frequentie)
+{
+    const auto voeg = [](QByteArray& b, quint32 waarde, int bytes) {
+        char d[4];
+        qToLittleEndian(waarde, d);
+        b.append(d, bytes);
+    };
+    const auto data = static_cast<quint32>(samples.size() * 2);
+    QByteArray beeld("RIFF");
+    beeld.reserve(44 + static_cast<qsizetype>(data));
+    voeg(beeld, 36 + data, 4);
+    beeld += "WAVEfmt ";
+    voeg(beeld, 16, 4);
+    voeg(beeld, 1, 2); // PCM
+    voeg(beeld, 1, 2); // mono
+    voeg(beeld, static_cast<quint32>(frequentie), 4);
+    voeg(beeld, static_cast<quint32>(frequentie) * 2, 4);
+    voeg(beeld, 2, 2);
+    voeg(beeld, 16, 2);
+    beeld += "data";
+    voeg(beeld, data, 4);
+    for (qint16 sample : samples)
+        voeg(beeld, static_cast<quint16>(sample), 2);
+    return beeld;
+}

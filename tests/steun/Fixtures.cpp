@@ -10,28 +10,7 @@
 #include <cmath>
 
 namespace {
-void Voeg32(QByteArray& b, quint32 w) { char d[4]; qToLittleEndian(w, d); b.append(d, 4); }
 void Voeg16(QByteArray& b, quint16 w) { char d[2]; qToLittleEndian(w, d); b.append(d, 2); }
-}
-
-QByteArray WavBeeld(const QList<qint16>& samples)
-{
-    const quint32 data = static_cast<quint32>(samples.size() * 2);
-    QByteArray b("RIFF");
-    Voeg32(b, 36 + data);
-    b += "WAVEfmt ";
-    Voeg32(b, 16);
-    Voeg16(b, 1);         // PCM
-    Voeg16(b, 1);         // mono
-    Voeg32(b, 22050);
-    Voeg32(b, 22050 * 2);
-    Voeg16(b, 2);
-    Voeg16(b, 16);
-    b += "data";
-    Voeg32(b, data);
-    for (qint16 s : samples)
-        Voeg16(b, static_cast<quint16>(s));
-    return b;
 }
 
 QList<qint16> Sinus(int aantal, double hertz, int hoogte)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/WavKeuring.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -7,8 +9,8 @@
 // Byte-exact sound fixtures, made by the tests themselves so each case shows
 // what it plays.
 
-// A WAV file: 16-bit mono PCM at 22050 Hz holding the given samples.
-QByteArray WavBeeld(const QList<qint16>& samples);
+// A WAV file of given samples: the game's own WavBeeld, 16-bit mono PCM at
+// 22050 Hz unless told otherwise.
 
 // `aantal` samples of a sine tone.
 QList<qint16> Sinus(int aantal, double hertz, int hoogte);
