@@ -30,6 +30,30 @@ NU=""
 declare -A UITKOMST=()
 NOTITIES=()
 
+# BENCH_SCHAAL=WxH runs Valtekst scaled to fill a screen of that size, as it
+# starts on a real one; without it the game runs at its design size ("Ware
+# grootte"), on a screen of 1366 x 900, as before scaling was there.
+SCHERM=${BENCH_SCHAAL:-1366x900}
+mkdir -p "$WERK/instellingen/ZOVARO"
+if [ -z "${BENCH_SCHAAL:-}" ]; then
+  printf '[scherm]\nware_grootte=true\n' >"$WERK/instellingen/ZOVARO/Valtekst.conf"
+fi
+# The game's own rule for its scale: the field of 801 x 561 below a title bar
+# of 32 pixels, to the hundredth below; the window fills the screen and the
+# field stands in its middle.
+read -r FACTOR VELD_X VELD_Y < <(awk -v s="$SCHERM" -v ontwerp="${BENCH_SCHAAL:-}" 'BEGIN {
+  split(s, m, "x")
+  if (ontwerp == "") { print 1, 0, 0; exit }
+  f = m[1] / 801; g = (m[2] - 32) / 561; if (g < f) f = g
+  f = int(f * 100) / 100
+  bw = int(m[1] / f); bh = int(m[2] / f)
+  printf "%.2f %d %d\n", f, int((bw - 801) / 2) * f, int((bh - 561) / 2) * f
+}')
+# A point of the design's field on the screen.
+plek() { awk -v f="$FACTOR" -v ox="$VELD_X" -v oy="$VELD_Y" -v x="$1" -v y="$2" \
+  'BEGIN { printf "%d %d\n", ox + x * f, oy + y * f }'; }
+maat() { awk -v f="$FACTOR" -v w="$1" 'BEGIN { printf "%d\n", w * f }'; }
+
 stop_spel() {
   [ -n "$SPEL" ] || return 0
   # A program gone before its round ends leaves that round's later figures
@@ -69,7 +93,7 @@ trap 'exit 130' INT TERM
 start_xvfb() {
   stop_xvfb
   rm -f "$WERK/scherm"
-  Xvfb -displayfd 3 -screen 0 1366x900x24 3>"$WERK/scherm" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${SCHERM}x24" 3>"$WERK/scherm" >/dev/null 2>&1 &
   XVFB=$!
   for _ in $(seq 50); do
     [ -s "$WERK/scherm" ] && break
@@ -167,7 +191,8 @@ valtekst_ronde() {
   NU="Valtekst (round $r)"
   start_xvfb || return 0
   begin=$(nu_ns)
-  SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null ./valtekst >/dev/null 2>&1 &
+  XDG_CONFIG_HOME="$WERK/instellingen" SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null \
+    ./valtekst >/dev/null 2>&1 &
   SPEL=$!
   # The splash, then the name prompt; typed before it shows, the name would
   # reach the main screen.
@@ -178,24 +203,24 @@ valtekst_ronde() {
     # The dictation switched on before the memory is read, so the voice is
     # loaded and every word is spoken as it falls.
     sleep 0.8
-    xdotool mousemove 235 522 click 1     # the settings icon
+    xdotool mousemove $(plek 235 522) click 1     # the settings icon
     sleep 0.5
-    xdotool mousemove 340 180 click 1     # "Dictee"
+    xdotool mousemove $(plek 340 180) click 1     # "Dictee"
     sleep 0.2
-    xdotool mousemove 212 465 click 1     # "Sluiten"
+    xdotool mousemove $(plek 212 465) click 1     # "Sluiten"
   fi
   slaap_tot "$begin" 10
   geheugen valtekst
   noteer rust valtekst "$(over 15)"
   schermafdruk "valtekst-$r-main-screen"
-  xdotool mousemove 112 128 click 1       # Starten, with no window manager
+  xdotool mousemove $(plek 112 128) click 1       # Starten, with no window manager
   sleep 0.3
   if [ -x "$WACHT" ]; then
     # "Juist ?" leaves the screen the moment the word reaches the ground, and
     # the too-late message is the next window: between them the explosion
     # plays its frames and its bang.
     a=$(stand)
-    if timeout 30 "$WACHT" verandert 56 208 113 49 >/dev/null 2>&1; then
+    if timeout 30 "$WACHT" verandert $(plek 56 208) $(maat 113) $(maat 49) >/dev/null 2>&1; then
       b=$(stand)
       noteer val valtekst "$(aandeel "$a" "$b")"
       noteer valduur valtekst "$(duur "$a" "$b")"
@@ -213,7 +238,7 @@ valtekst_ronde() {
   schermafdruk "valtekst-$r-message"
   xdotool key Return                      # the too-late message
   sleep 0.5
-  xdotool mousemove 189 525 click 1       # the help icon
+  xdotool mousemove $(plek 189 525) click 1       # the help icon
   sleep 1
   noteer hulp valtekst "$(over 10)"
   schermafdruk "valtekst-$r-help"
@@ -255,7 +280,7 @@ tux_ronde() {
 
 cd "$BOUW" || exit 0
 if [ -x ./valtekst ]; then
-  eerste_vensters valtekst "${HOME:-$WERK}" ./valtekst
+  XDG_CONFIG_HOME="$WERK/instellingen" eerste_vensters valtekst "${HOME:-$WERK}" ./valtekst
   for r in $(seq "$RONDES"); do valtekst_ronde "$r"; done
   [ -x "$WACHT" ] || NOTITIES+=("$WACHT is missing: the word's fall is a fixed 8 s, the explosion not measured")
 else
@@ -318,7 +343,12 @@ echo
 } | tabel
 echo
 echo "Medians of $RONDES rounds, each from a fresh start, and of $RONDES starts for the first window;"
-echo "each program alone on its own Xvfb, with no window manager, sound to SDL's disk driver."
+echo "each program alone on its own Xvfb of $SCHERM, with no window manager, sound to SDL's disk driver."
+if [ -n "${BENCH_SCHAAL:-}" ]; then
+  echo "Valtekst scaled to fill the screen (BENCH_SCHAAL=$BENCH_SCHAAL): factor $FACTOR."
+else
+  echo "Valtekst at its design size (\"Ware grootte\"); BENCH_SCHAAL=1920x1080 measures it scaled."
+fi
 [ "${BENCH_DICTEE:-0}" = 1 ] && echo "Valtekst with its dictation switched on (BENCH_DICTEE=1): every word spoken as it falls."
 for p in valtekst tux; do
   [ "$p" = valtekst ] && naam=Valtekst || naam="Tux Typing"

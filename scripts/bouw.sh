@@ -12,6 +12,7 @@ PAKKETTEN=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data
+  libhunspell-dev hunspell-nl
   fonts-liberation2 fonts-dejavu-core
   wdutch
   libgif-dev imagemagick

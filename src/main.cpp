@@ -1,5 +1,6 @@
 #include "common/Algemeen.h"
 #include "common/Opdrachtregel.h"
+#include "common/Schaal.h"
 #include "common/Signalen.h"
 #include "screens/Logo.h"
 #include "screens/frmIntro.h"
@@ -30,8 +31,13 @@ int main(int argc, char* argv[])
     // old laptop less than half as much. Whoever sets the variable decides.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
+    // The game fills the screen it starts on: Qt's scale factor for the
+    // whole program, decided from that screen before the program's own
+    // application is made (see Schaal.h).
     ZetProgrammaNamen();
+    KiesSchaal(argc, argv);
+    QApplication app(argc, argv);
+    RuimSchaalOp();
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.zovaro.Valtekst"));
     // Installed, the user's own top ten starts as a copy of the shipped one;
     // when that cannot be made, the game plays on and its saves fail.

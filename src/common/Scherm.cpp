@@ -1,6 +1,9 @@
 #include "Scherm.h"
 
+#include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -74,7 +77,73 @@ QPixmap Uitgerekt(const QPixmap& plaatje, const QLabel* beeld)
 {
     if (plaatje.isNull())
         return plaatje;
-    return plaatje.scaled(beeld->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const qreal verhouding = beeld->devicePixelRatioF();
+    QPixmap uitgerekt = plaatje.scaled(beeld->contentsRect().size() * verhouding, Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+    uitgerekt.setDevicePixelRatio(verhouding);
+    return uitgerekt;
+}
+
+QPixmap LaadUitgerekt(const QString& pad, const QLabel* beeld)
+{
+    return Uitgerekt(LaadPlaatje(pad, beeld->devicePixelRatioF()), beeld);
+}
+
+qreal Beeldverhouding()
+{
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
+
+QImage LeegPlaatje(QSize maat, QImage::Format formaat, qreal verhouding)
+{
+    QImage vlak(maat * verhouding, formaat);
+    vlak.setDevicePixelRatio(verhouding);
+    return vlak;
+}
+
+QString DubbelPad(const QString& pad)
+{
+    const qsizetype naam = std::max(pad.lastIndexOf(QLatin1Char('/')), pad.lastIndexOf(QLatin1Char('\\'))) + 1;
+    qsizetype punt = pad.lastIndexOf(QLatin1Char('.'));
+    if (punt < naam)
+        punt = pad.size();
+    return QString(pad).insert(punt, QStringLiteral("@2x"));
+}
+
+namespace {
+
+// A JPEG cut short still decodes, its missing part grey; only its end
+// marker, the file's last two bytes, tells that it is whole.
+bool HeelBestand(const QString& pad, const QByteArray& formaat)
+{
+    if (formaat != "jpeg")
+        return true;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly) || bestand.size() < 2 || !bestand.seek(bestand.size() - 2))
+        return false;
+    return bestand.read(2) == QByteArrayLiteral("\xFF\xD9");
+}
+
+} // namespace
+
+QPixmap LaadPlaatje(const QString& pad, qreal verhouding)
+{
+    if (verhouding > 1.0) {
+        // The twin must be this very picture drawn double: a twin of another
+        // size would stand in the layout at another size.
+        const QSize maat = QImageReader(pad).size();
+        const QString dubbelPad = DubbelPad(pad);
+        QImageReader lezer(dubbelPad);
+        if (maat.isValid() && lezer.size() == maat * 2) {
+            const QByteArray formaat = lezer.format();
+            QImage dubbel = lezer.read();
+            if (dubbel.size() == maat * 2 && HeelBestand(dubbelPad, formaat)) {
+                dubbel.setDevicePixelRatio(2.0);
+                return QPixmap::fromImage(std::move(dubbel));
+            }
+        }
+    }
+    return QPixmap(pad);
 }
 
 QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
@@ -106,9 +175,12 @@ QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, 
     auto* frame = new QGroupBox(titel, ouder);
     frame->setObjectName(naam);
     frame->setFont(font);
+    // The whole rectangle takes the back colour, the title's band above the
+    // border too: frames stacked edge to edge then show no strip of what lies
+    // behind them beside their titles.
     frame->setStyleSheet(
-        QStringLiteral("QGroupBox { background-color: %1; border: 1px solid #808080;"
-                       " margin-top: 10px; }"
+        QStringLiteral("QGroupBox { background-color: %1; background-clip: margin;"
+                       " border: 1px solid #808080; margin-top: 10px; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
                        " color: %2; background-color: %1; }"
                        "QRadioButton, QCheckBox { color: %3; background-color: %1; }"

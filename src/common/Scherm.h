@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QPoint>
 #include <QPushButton>
@@ -69,10 +70,38 @@ void ZetAchtergrond(QWidget* scherm, quint32 kleur);
 QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, const QFont& font,
                      quint32 titelkleur, quint32 keuzekleur, quint32 grondkleur);
 
-// A picture stretched once to fill the inside of `beeld`'s frame. Stretching
-// at load rather than at every paint keeps one copy of a large picture in
-// memory instead of three.
+// A picture stretched once to fill the inside of `beeld`'s frame, with as
+// many device pixels as the screen shows there, so it is never stretched a
+// second time at paint. Stretching at load rather than at every paint keeps
+// one copy of a large picture in memory instead of three.
 QPixmap Uitgerekt(const QPixmap& plaatje, const QLabel* beeld);
+// The picture file at `pad` (its double-size twin where the screen has use
+// for it, see LaadPlaatje), stretched the same way; null when it is missing.
+QPixmap LaadUitgerekt(const QString& pad, const QLabel* beeld);
+
+// Pictures stay sharp on a screen the game is scaled up for (Qt's scale
+// factor) by holding more device pixels than layout pixels: a device pixel
+// ratio. Their size in the layout stays what it is at ratio 1.
+
+// The device pixels to a layout pixel on the game's screens: 1 at design
+// size, 2 where Qt's scale factor doubles everything.
+qreal Beeldverhouding();
+
+// An empty picture of `maat` layout pixels holding `verhouding` times the
+// device pixels each way, with that ratio: a painter draws on it in layout
+// pixels, as it would at ratio 1.
+QImage LeegPlaatje(QSize maat, QImage::Format formaat, qreal verhouding = Beeldverhouding());
+
+// The double-size twin of a picture file: "Beeld/skyline1.jpg" gives
+// "Beeld/skyline1@2x.jpg", in the same folder.
+QString DubbelPad(const QString& pad);
+
+// The picture at `pad` for a screen of device pixel ratio `verhouding`.
+// Above 1 its double-size twin, with device pixel ratio 2, when that holds
+// exactly twice the pixels each way and decodes whole; otherwise, and
+// whenever the twin is missing or broken, the file itself. Null when that
+// is missing too.
+QPixmap LaadPlaatje(const QString& pad, qreal verhouding);
 
 // A picture control that reports a click, as the icons and the skyline do.
 // A click is a press and a release of the left button on the same control.

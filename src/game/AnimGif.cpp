@@ -53,6 +53,51 @@ AnimGifDelen SplitsAnimGif(QByteArrayView gif)
     return delen;
 }
 
+namespace {
+
+// The animation's screen, from the header's logical screen descriptor.
+std::optional<QSize> Schermmaat(QByteArrayView gif)
+{
+    if (gif.size() < 10)
+        return std::nullopt;
+    // Bytes 7 to 10, counted from 1 as the fields of a frame part are.
+    return QSize(Veld16(gif, 7), Veld16(gif, 9));
+}
+
+bool Even(int getal)
+{
+    return getal % 2 == 0;
+}
+
+} // namespace
+
+bool IsDubbeleAnimGif(QByteArrayView enkel, QByteArrayView dubbel)
+{
+    const std::optional<QSize> scherm = Schermmaat(enkel);
+    if (!scherm || Schermmaat(dubbel) != *scherm * 2)
+        return false;
+    // A GIF cut short decodes all the same, its last frame in part: only its
+    // last block terminator and trailer show that it is whole.
+    if (!dubbel.endsWith(QByteArrayView("\x00\x3B", 2)))
+        return false;
+    const AnimGifDelen een = SplitsAnimGif(enkel);
+    const AnimGifDelen twee = SplitsAnimGif(dubbel);
+    if (een.beelden.size() != twee.beelden.size())
+        return false;
+    for (qsizetype k = 0; k < een.beelden.size(); ++k) {
+        const AnimGifBeeld& a = een.beelden.at(k);
+        const AnimGifBeeld& b = twee.beelden.at(k);
+        if (a.vertraging != b.vertraging || a.verschuiving.has_value() != b.verschuiving.has_value()
+            || a.rechthoek.has_value() != b.rechthoek.has_value())
+            return false;
+        if (b.verschuiving && !(Even(b.verschuiving->x()) && Even(b.verschuiving->y())))
+            return false;
+        if (b.rechthoek && !(Even(b.rechthoek->width()) && Even(b.rechthoek->height())))
+            return false;
+    }
+    return true;
+}
+
 QByteArray AnimGifBeeldBestand(QByteArrayView gif, const AnimGifDelen& delen, qsizetype k)
 {
     const AnimGifBeeld& beeld = delen.beelden.at(k);

@@ -41,11 +41,26 @@ struct AnimGifDelen
     // first marker plus that marker's 00 21; one byte when there is no marker.
     qsizetype kopLengte = 0;
     QList<AnimGifBeeld> beelden;
+    // The file's pixels to a pixel of the game's layout: 2 for the
+    // double-size twin of an animation, whose offsets and pictures then
+    // count half. Not read from the file: the loader sets it.
+    int verhouding = 1;
 };
 
 inline const QByteArray AnimGifMarker = QByteArrayLiteral("\x00\x21\xF9");
 
 AnimGifDelen SplitsAnimGif(QByteArrayView gif);
+
+// Whether `dubbel` can stand in for the animation `enkel` drawn at twice the
+// pixels each way: a screen exactly twice as wide and as high, as many
+// frames with the same delays, and every offset and image rectangle in even
+// pixels, and it ends as a whole GIF ends. Its frames, shown at half their
+// size and offset, then stand on whole pixels of the layout, where the
+// ordinary ones would; a twin that is stale, cut short or of another
+// animation is refused. (A frame of the twin
+// may be a pixel or two larger than its ordinary frame: a sharper outline
+// reaches further.)
+bool IsDubbeleAnimGif(QByteArrayView enkel, QByteArrayView dubbel);
 
 // The frame file of frame k (from 0): the header, then the frame part. At most
 // one is built at a time, so a file of many frames never costs its size twice.
@@ -53,7 +68,8 @@ QByteArray AnimGifBeeldBestand(QByteArrayView gif, const AnimGifDelen& delen, qs
 
 // All frames of one explosion together may take this much memory once
 // decoded, so that a file of thousands of frames or of giant frames can never
-// take a school laptop's memory: a hundred times what our own explosion needs.
+// take a school laptop's memory: over ten times what our own explosion needs
+// at double size, seventy times what it needs at its own.
 constexpr qint64 MaxAnimGifGeheugen = 64 * 1024 * 1024;
 
 // Decodes one frame file as a GIF, from memory. `budget` is the number of

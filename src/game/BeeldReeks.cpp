@@ -10,7 +10,9 @@ BeeldElement::BeeldElement(QWidget* ouder)
 void BeeldElement::ZetPlaatje(const QPixmap& plaatje)
 {
     setPixmap(plaatje);
-    resize(plaatje.size());
+    // Its size in the layout: a picture drawn for a scaled screen holds more
+    // device pixels than that.
+    resize(plaatje.deviceIndependentSize().toSize());
 }
 
 void BeeldReeks::ZetEerste(BeeldElement* element0)

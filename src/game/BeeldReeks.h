@@ -16,7 +16,8 @@ public:
 
     QString Tag;
 
-    // Shows `plaatje` at its own size; the element's top-left stays put.
+    // Shows `plaatje` at its own size in the layout (its device pixels over
+    // its device pixel ratio); the element's top-left stays put.
     void ZetPlaatje(const QPixmap& plaatje);
 
 private:

@@ -5,6 +5,7 @@
 #include "frmValtekst.h"
 
 #include "common/Algemeen.h"
+#include "common/Scherm.h"
 #include "game/AnimGif.h"
 
 #include <QCheckBox>
@@ -48,25 +49,44 @@ void frmValtekst::LaadAnimGif(const QString& pad, BeeldReeks& beelden)
 
     const quint64 lading = ++animGifLading;
     const QPointer<frmValtekst> zelf(this);
-    QByteArray gif;
-    bool gelukt = LeesHeelBestand(bestand, gif) == 0;
-    if (gelukt) {
-        const AnimGifDelen delen = SplitsAnimGif(gif);
+    enum class Lading { Klaar, Mislukt, Voorbij };
+    auto bouw = [&](const QByteArray& gif, int verhouding) {
+        AnimGifDelen delen = SplitsAnimGif(gif);
+        delen.verhouding = verhouding;
         qint64 budget = MaxAnimGifGeheugen;
         for (qsizetype k = 0; k < delen.beelden.size(); ++k) {
-            if (!BouwAnimGifBeeld(gif, delen, k, beelden, budget)) {
-                gelukt = false;
-                break;
-            }
+            if (!BouwAnimGifBeeld(gif, delen, k, beelden, budget))
+                return Lading::Mislukt;
             // The screen repaints and stays answerable while a long file loads.
             QCoreApplication::processEvents();
             // Closed meanwhile, or reset and on to a newer explosion, which
             // now owns the elements.
             if (!zelf || lading != animGifLading)
-                return;
+                return Lading::Voorbij;
         }
+        return Lading::Klaar;
+    };
+
+    QByteArray gif;
+    const bool gelezen = LeesHeelBestand(bestand, gif) == 0;
+    Lading uitkomst = Lading::Mislukt;
+    // On a screen scaled up the double-size twin beside the file, when it is
+    // this very animation drawn double; should any of its frames fail, the
+    // file itself after all. The twin is never needed: without it the
+    // explosion is only less sharp.
+    QByteArray dubbel;
+    if (gelezen && beelden[0]->devicePixelRatioF() > 1.0 && LeesHeelBestand(DubbelPad(bestand), dubbel) == 0
+        && IsDubbeleAnimGif(gif, dubbel)) {
+        uitkomst = bouw(dubbel, 2);
+        if (uitkomst == Lading::Mislukt)
+            for (int i = 1; i < beelden.Aantal(); ++i)
+                beelden.Ontlaad(i);
     }
-    if (!gelukt) {
+    if (gelezen && uitkomst == Lading::Mislukt)
+        uitkomst = bouw(gif, 1);
+    if (uitkomst == Lading::Voorbij)
+        return;
+    if (uitkomst == Lading::Mislukt) {
         AnimGifMislukt(beelden);
         return;
     }
@@ -88,21 +108,24 @@ bool frmValtekst::BouwAnimGifBeeld(const QByteArray& gif, const AnimGifDelen& de
     const int element = static_cast<int>(k);
     if (!deel.vertraging || (element > 0 && !deel.verschuiving))
         return false;
+    // A double-size file counts its offsets in its own pixels, two to a pixel
+    // of the layout; the twin's offsets were checked to be even.
+    const int verhouding = delen.verhouding;
     if (element > 0) {
         BeeldElement* nieuw = beelden.Laad(element);
         beelden.BrengNaarVoren(element);
-        ZetLeft(nieuw, Left(beelden[0]) + deel.verschuiving->x() * TwipsPerPixel);
-        ZetTop(nieuw, Top(beelden[0]) + deel.verschuiving->y() * TwipsPerPixel);
+        ZetLeft(nieuw, Left(beelden[0]) + deel.verschuiving->x() / verhouding * TwipsPerPixel);
+        ZetTop(nieuw, Top(beelden[0]) + deel.verschuiving->y() / verhouding * TwipsPerPixel);
     }
     beelden[element]->Tag = QString::number(*deel.vertraging * 10);
     // Frame 1 keeps the animation's whole screen, as element 0 stands at its
     // origin; later frames hold their own image alone, as their elements
     // stand at its offset.
-    const QImage plaatje =
-        DecodeerAnimGifBeeld(AnimGifBeeldBestand(gif, delen, k), deel, element > 0, budget);
+    QImage plaatje = DecodeerAnimGifBeeld(AnimGifBeeldBestand(gif, delen, k), deel, element > 0, budget);
     if (plaatje.isNull())
         return false;
-    beelden[element]->ZetPlaatje(QPixmap::fromImage(plaatje));
+    plaatje.setDevicePixelRatio(verhouding);
+    beelden[element]->ZetPlaatje(QPixmap::fromImage(std::move(plaatje)));
     return true;
 }
 

@@ -26,6 +26,8 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
     frmFoutjes& venster = frmFoutjes::Laad();
     connect(&venster, &frmFoutjes::Oefenen, this, &frmValtekst::OefenWoorden, Qt::UniqueConnection);
     venster.Toon(reeks);
+    // Over the middle of the field, wherever the field stands on the screen.
+    venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
     venster.show();
     venster.raise();
     venster.activateWindow();

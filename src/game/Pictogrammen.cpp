@@ -1,6 +1,7 @@
 #include "game/Pictogrammen.h"
 
 #include "common/Penseel.h"
+#include "common/Scherm.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,10 +22,11 @@ constexpr int gezichtMaat = 32;
 
 // The classic raised button of the icon strip: grey face, light edges top and
 // left, dark edges bottom and right, two pixels deep. The bevel is laid pixel
-// by pixel without antialiasing so its lines stay razor sharp.
+// by pixel without antialiasing so its lines stay razor sharp; on a scaled
+// screen each of its pixels covers whole device pixels.
 QImage grijzeKnop()
 {
-    QImage beeld(knopMaat, knopMaat, QImage::Format_ARGB32_Premultiplied);
+    QImage beeld = LeegPlaatje(QSize(knopMaat, knopMaat), QImage::Format_ARGB32_Premultiplied);
     beeld.fill(QColor(0xC0, 0xC0, 0xC0));
 
     QPainter p(&beeld);
@@ -385,7 +387,7 @@ void tekenDeur(QPainter& p)
 template <typename Mond>
 QPixmap gezicht(Mond&& mond)
 {
-    QImage beeld(gezichtMaat, gezichtMaat, QImage::Format_ARGB32_Premultiplied);
+    QImage beeld = LeegPlaatje(QSize(gezichtMaat, gezichtMaat), QImage::Format_ARGB32_Premultiplied);
     beeld.fill(QColor(0x10, 0x40, 0xD0));
     {
         QPainter p(&beeld);

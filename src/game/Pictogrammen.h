@@ -1,8 +1,9 @@
 #pragma once
 
 // The little pictures of the main screen, painted at run time so they stay
-// crisp and need no image files. They use QPixmap, so a QGuiApplication must
-// already exist when they are called.
+// crisp and need no image files: at the screen's device pixel ratio, their
+// sizes below given in layout pixels. They use QPixmap, so a QGuiApplication
+// must already exist when they are called.
 
 #include <QPixmap>
 

@@ -21,13 +21,16 @@ Woordenlijst::Woordenlijst(QString bestand_, QString ontbreektTekst_, QString pa
 
 WoordLezer::WoordLezer(Woordenlijst& lijst_)
     : lijst(lijst_)
-    , decoder("windows-1252")
 {
     lijst.aantal = 0;
 }
 
 void WoordLezer::VeldKlaar()
 {
+    // A word cut at MaxWoordLengte may end in the first half of a character
+    // outside the Basic Multilingual Plane; half a character is no letter.
+    if (!veld.isEmpty() && veld.back().isHighSurrogate())
+        veld.chop(1);
     lijst.aantal += 1;
     lijst.woorden[lijst.aantal] = std::exchange(veld, QString());
 }
@@ -69,8 +72,11 @@ void WoordLezer::Teken(QChar c)
 
 bool WoordLezer::Voeg(QByteArrayView blok)
 {
-    const QString tekst = decoder.decode(blok);
-    const QStringView rest(tekst);
+    return Verwerk(decoder.Decodeer(blok));
+}
+
+bool WoordLezer::Verwerk(QStringView rest)
+{
     qsizetype i = 0;
     while (i < rest.size()) {
         if (lijst.aantal >= lijst.Capaciteit())
@@ -98,6 +104,7 @@ bool WoordLezer::Voeg(QByteArrayView blok)
 
 void WoordLezer::Einde()
 {
+    Verwerk(decoder.Einde());
     const bool bezig = toestand == Toestand::Gewoon || toestand == Toestand::Aangehaald
                        || toestand == Toestand::NaAanhaling;
     if (bezig && lijst.aantal < lijst.Capaciteit())

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "common/Tekst1252.h"
+
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
 #include <QVector>
 
 class QWidget;
@@ -34,6 +35,8 @@ constexpr qsizetype MaxWoordLengte = 100;
 // MaxWoordLengte characters. A field ends at a comma or a line break (CR LF,
 // or a lone CR or LF); one that starts with a double quote runs to the next
 // double quote, and what follows that quote up to the field's end is dropped.
+// The file is Windows-1252, as the game's own lists, or UTF-8, as a teacher's
+// editor saves it; TekstDecoder tells which from the file's first bytes.
 class WoordLezer
 {
 public:
@@ -48,13 +51,14 @@ public:
 
 private:
     enum class Toestand { VeldBegin, Gewoon, Aangehaald, NaAanhaling, NaCr };
+    bool Verwerk(QStringView tekst);
     void VeldKlaar();
     void Teken(QChar c);
 
     Woordenlijst& lijst;
-    // One decoder for the whole file: a single-byte code page decodes block
-    // by block, and making a decoder per word would cost more than reading.
-    QStringDecoder decoder;
+    // One decoder for the whole file: it decides the encoding once, and
+    // carries a character cut by a block's end over to the next block.
+    TekstDecoder decoder;
     QString veld;
     Toestand toestand = Toestand::VeldBegin;
 };

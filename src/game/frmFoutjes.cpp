@@ -8,10 +8,29 @@
 
 namespace {
 
-constexpr quint32 Schermkleur = 0x00E0E0E0;
+// The settings panel's colours: light yellow frames with a grey edge,
+// dark-blue writing, the words in the falling word's navy.
+constexpr quint32 Lichtgeel = 0x00C0FFFF;
+constexpr quint32 Wit = 0x00FFFFFF;
+constexpr quint32 Vraagkleur = 0x00C00000;
 constexpr quint32 Woordkleur = 0x00800000;
 constexpr quint32 Geel = 0x0000FFFF;
 constexpr quint32 Groen = 0x0000FF00;
+
+const QString Arial = QStringLiteral("Arial");
+
+// The right spelling at the falling word's own size, so a child knows it at
+// a glance; what the child typed smaller beside it, still easy to read.
+QFont Woordfont() { return Lettertype(Arial, 21.75, true); }
+QFont Getiktfont() { return Lettertype(Arial, 15.75); }
+
+QString Stijl(const QFont& font, quint32 kleur)
+{
+    return QStringLiteral("font-size:%1px;%2color:%3")
+        .arg(font.pixelSize())
+        .arg(font.bold() ? QStringLiteral("font-weight:bold;") : QString())
+        .arg(VbKleurCss(kleur));
+}
 
 } // namespace
 
@@ -23,17 +42,21 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     setWindowTitle(QStringLiteral("Deze woorden waren lastig"));
     // The series waits for the child's choice: practise or close first.
     setWindowModality(Qt::ApplicationModal);
-    ZetAchtergrond(this, Schermkleur);
-    setFixedSize(Pixels(7200), Pixels(5400));
+    ZetAchtergrond(this, Lichtgeel);
+    // As large as the field allows with room for a title bar: a series of
+    // ten at the words' size without scrolling, and a word of twelve letters
+    // beside what was typed.
+    setFixedSize(Pixels(9600), Pixels(7650));
 
     lblTitel = MaakLabel(this, QStringLiteral("lblTitel"), QStringLiteral("Deze woorden waren lastig"),
-                         Lettertype(QStringLiteral("Arial"), 15.75, true), Woordkleur);
-    ZetPlaats(lblTitel, 240, 120, 6720, 480);
+                         Lettertype(Arial, 20.25, true), Vraagkleur);
+    ZetPlaats(lblTitel, 240, 90, 9120, 540);
 
     scrLijst = new QScrollArea(this);
     scrLijst->setObjectName(QStringLiteral("scrLijst"));
     scrLijst->setWidgetResizable(true);
-    ZetPlaats(scrLijst, 240, 660, 6720, 3660);
+    scrLijst->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #808080; }"));
+    ZetPlaats(scrLijst, 240, 690, 9120, 6030);
     lblLijst = new QLabel(scrLijst);
     lblLijst->setObjectName(QStringLiteral("lblLijst"));
     lblLijst->setAccessibleName(QStringLiteral("lastige woorden"));
@@ -41,16 +64,16 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     lblLijst->setTextFormat(Qt::RichText);
     lblLijst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLijst->setMargin(6);
-    lblLijst->setFont(Lettertype(QStringLiteral("Arial"), 12));
-    lblLijst->setStyleSheet(QStringLiteral("background-color: white;"));
+    lblLijst->setFont(Getiktfont());
+    ZetAchtergrond(lblLijst, Wit);
     scrLijst->setWidget(lblLijst);
 
+    const QFont knopFont = Lettertype(Arial, 15.75);
     cmdOefenen = MaakKnop(this, QStringLiteral("cmdOefenen"), QStringLiteral("Oefen deze woorden"),
-                          Lettertype(QStringLiteral("Arial"), 12, true), Groen);
-    ZetPlaats(cmdOefenen, 240, 4500, 3600, 600);
-    cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
-                          Lettertype(QStringLiteral("Arial"), 12, true), Geel);
-    ZetPlaats(cmdSluiten, 4560, 4500, 2400, 600);
+                          knopFont, Geel);
+    ZetPlaats(cmdOefenen, 240, 6840, 3600, 570);
+    cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), knopFont, Groen);
+    ZetPlaats(cmdSluiten, 7560, 6840, 1800, 570);
 
     connect(cmdOefenen, &QPushButton::clicked, this, [this] {
         const QStringList woorden = oefenWoorden;
@@ -63,12 +86,17 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
 void frmFoutjes::Toon(const Foutjeslijst& lijst)
 {
     oefenWoorden = lijst.Woorden();
-    QString html = QStringLiteral("<table cellspacing='4'>");
+    const QString woordStijl = Stijl(Woordfont(), Woordkleur);
+    const QString getiktStijl = Stijl(Getiktfont(), Vraagkleur);
+    QString html = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
     for (const Foutje& foutje : lijst.foutjes) {
         // The letters the child left out or changed stand out in the word too.
         const QList<bool> gemist = foutje.teLaat ? QList<bool>() : OntbrekendeLetters(foutje.woord, foutje.getikt);
-        html += QStringLiteral("<tr><td><b>") + GemarkeerdeHtml(foutje.woord, gemist)
-                + QStringLiteral("</b></td><td>");
+        // A gap after the word, so a long word never runs into what was typed.
+        html += QStringLiteral("<tr><td valign='middle' style='padding-right:24px'><span style='")
+                + woordStijl + QStringLiteral("'>") + GemarkeerdeHtml(foutje.woord, gemist)
+                + QStringLiteral("</span></td><td valign='middle'><span style='") + getiktStijl
+                + QStringLiteral("'>");
         if (foutje.teLaat)
             html += QStringLiteral("te laat");
         else if (foutje.getikt.isEmpty())
@@ -76,7 +104,7 @@ void frmFoutjes::Toon(const Foutjeslijst& lijst)
         else
             html += QStringLiteral("je typte: ")
                     + GemarkeerdeHtml(foutje.getikt, VerschillendeLetters(foutje.getikt, foutje.woord));
-        html += QStringLiteral("</td></tr>");
+        html += QStringLiteral("</span></td></tr>");
     }
     html += QStringLiteral("</table>");
     lblLijst->setText(html);

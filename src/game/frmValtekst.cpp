@@ -1,6 +1,8 @@
 #include "frmValtekst.h"
 
 #include "common/Algemeen.h"
+#include "common/Schaal.h"
+#include "game/Klankgelijk.h"
 #include "game/Pictogrammen.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
@@ -41,6 +43,9 @@ constexpr int Grondlijn = 6120;
 constexpr int WoordHoogte = 510;
 constexpr int TikNormaal = 40;
 constexpr int TikSnel = 20;
+// "Rustig": the same steps at half the normal pace, so the word takes twice
+// as long to land but passes the same places.
+constexpr int TikRustig = 80;
 
 // Colours of the screen, as the design writes them.
 constexpr quint32 Schermkleur = 0x00E0E0E0;
@@ -100,10 +105,15 @@ frmValtekst::frmValtekst(QWidget* ouder)
     const QList<QWidget*> lagen = {
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
-        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5, fraInstellen6, txtNiveau,
+        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5,
+        fraInstellen6, fraInstellen7, fraInstellen8, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
+    // Everything above lies on the field, which the screen keeps in its
+    // middle when the game fills a screen larger than the design's.
+    veld = LegInVeld(this, Veldmaat());
+    RegistreerVeld(veld);
 
     tmrWoord->setObjectName(QStringLiteral("tmrWoord"));
     tmrWoord->setTimerType(Qt::PreciseTimer);
@@ -319,6 +329,33 @@ void frmValtekst::MaakInstellingen()
     chkDictee->setFont(keuzeFont);
     ZetPlaats(chkDictee, 240, 240, 1575, 300);
 
+    // Further along the same row.
+    fraInstellen7 = MaakInstelFrame(QStringLiteral("fraInstellen7"), QString(), 6960, 2295, 2055, 705);
+    chkRustig = new QCheckBox(QStringLiteral("Rustig"), fraInstellen7);
+    chkRustig->setObjectName(QStringLiteral("chkRustig"));
+    chkRustig->setFont(keuzeFont);
+    ZetPlaats(chkRustig, 240, 240, 1575, 300);
+    // Slower and faster at once means nothing: choosing one drops the other.
+    connect(chkRustig, &QCheckBox::toggled, this, [this](bool aan) {
+        if (aan)
+            chkSnelheid->setChecked(false);
+    });
+    connect(chkSnelheid, &QCheckBox::toggled, this, [this](bool aan) {
+        if (aan)
+            chkRustig->setChecked(false);
+    });
+
+    // Below "Dictee", beside the letters: the scale is decided before any
+    // window exists, so this switch can only count from the next start.
+    fraInstellen8 = MaakInstelFrame(QStringLiteral("fraInstellen8"), QString(), 4800, 3000, 3135, 705);
+    chkWareGrootte = new QCheckBox(QStringLiteral("Ware grootte"), fraInstellen8);
+    chkWareGrootte->setObjectName(QStringLiteral("chkWareGrootte"));
+    chkWareGrootte->setFont(keuzeFont);
+    chkWareGrootte->setToolTip(QStringLiteral("Het spel op zijn eigen grootte, linksboven; geldt vanaf "
+                                              "de volgende keer dat je het spel start."));
+    ZetPlaats(chkWareGrootte, 240, 240, 2655, 300);
+    chkWareGrootte->setChecked(WareGrootte());
+
     fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
                                     QStringLiteral("hoeveel oefeningen ? "), 1560, 5880, 3135, 1455);
     opt1 = keuze(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("10"), 120, 360, 735, 390);
@@ -376,7 +413,7 @@ void frmValtekst::Form_Load()
     const QString skyline = AchtergrondNr % 2 == 0 ? QStringLiteral("skyline1.jpg")
                                                     : QStringLiteral("skyline2.jpg");
     // A missing picture leaves the field blank; the game needs none of it.
-    img1->setPixmap(Uitgerekt(QPixmap(ToepassingsPad(QStringLiteral("Beeld"), skyline)), img1));
+    img1->setPixmap(LaadUitgerekt(ToepassingsPad(QStringLiteral("Beeld"), skyline), img1));
 
     img1->show();
     imgControle->hide();
@@ -403,7 +440,9 @@ void frmValtekst::Form_Load()
     if (opt10->isChecked())
         Niveau = 4;
 
-    tmrWoord->setInterval(chkSnelheid->isChecked() ? TikSnel : TikNormaal);
+    tmrWoord->setInterval(chkRustig->isChecked()     ? TikRustig
+                          : chkSnelheid->isChecked() ? TikSnel
+                                                     : TikNormaal);
     txtNiveau->setText(QString::number(Niveau));
     Dictee = chkDictee->isChecked() && chkDictee->isEnabled();
 
@@ -460,7 +499,7 @@ void frmValtekst::imgInfo_Click()
 {
     if (Bezig)
         tmrWoord->stop();
-    frmGebruik::Laad().showMaximized();
+    ToonGemaximaliseerd(&frmGebruik::Laad());
     hide();
 }
 
@@ -469,19 +508,26 @@ void frmValtekst::img1_Click()
     Form_Click();
 }
 
+bool frmValtekst::OpKaleGrond(QPoint plek) const
+{
+    // The field itself is no control: around its controls it is the
+    // screen's background, as the margins beside it are.
+    QWidget* kind = childAt(plek);
+    return kind == nullptr || kind == veld;
+}
+
 void frmValtekst::mousePressEvent(QMouseEvent* gebeurtenis)
 {
     // Only a press on the bare screen counts; a label that lets the press
     // through to us is not the screen's background.
-    formIngedrukt = gebeurtenis->button() == Qt::LeftButton
-                    && childAt(gebeurtenis->position().toPoint()) == nullptr;
+    formIngedrukt = gebeurtenis->button() == Qt::LeftButton && OpKaleGrond(gebeurtenis->position().toPoint());
     QWidget::mousePressEvent(gebeurtenis);
 }
 
 void frmValtekst::mouseReleaseEvent(QMouseEvent* gebeurtenis)
 {
     const bool klik = formIngedrukt && gebeurtenis->button() == Qt::LeftButton
-                      && childAt(gebeurtenis->position().toPoint()) == nullptr
+                      && OpKaleGrond(gebeurtenis->position().toPoint())
                       && rect().contains(gebeurtenis->position().toPoint());
     formIngedrukt = false;
     QWidget::mouseReleaseEvent(gebeurtenis);
@@ -524,6 +570,8 @@ void frmValtekst::imgInstellen_Click()
     if (!beletsel.isEmpty())
         chkDictee->setChecked(false);
     fraInstellen6->show();
+    fraInstellen7->show();
+    fraInstellen8->show();
 }
 
 void frmValtekst::cmdInstellen_Click()
@@ -534,6 +582,12 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen4->hide();
     fraInstellen5->hide();
     fraInstellen6->hide();
+    fraInstellen7->hide();
+    fraInstellen8->hide();
+    // Written only when changed: closing the panel is no reason to touch the
+    // user's settings file.
+    if (chkWareGrootte->isChecked() != WareGrootte())
+        ZetWareGrootte(chkWareGrootte->isChecked());
     Form_Load();
 }
 
@@ -658,6 +712,15 @@ void frmValtekst::ControleerAntwoord()
         VoegScoreIn();
         BewaarScores();
         LeesScores();
+    } else if (Dictee && KlinktAlsAnderWoord(lblWoord->text(), txtAntwoord->text())) {
+        // Heard alone, the word could have been this other one: no points,
+        // but no miss either, no mark and no sound that says wrong.
+        lblScore->setText(QString::number(Punten));
+        ToonMelding(QStringLiteral("Dat klinkt precies hetzelfde, maar je schreef een ander woord.")
+                        + CrLf + CrLf + QStringLiteral("Het woord was ' ") + lblWoord->text()
+                        + QStringLiteral(" '.") + CrLf + CrLf
+                        + QStringLiteral("Probeer de volgende oefening eens."),
+                    Pictogram::Informatie, QStringLiteral("BIJNA !"));
     } else {
         Foutjes.Fout(lblWoord->text(), txtAntwoord->text());
         SpeelGeluid(GeluidFout);
@@ -741,7 +804,7 @@ void frmValtekst::imgSluiten_Click()
         // Enter presses its "Sluiten" at once.
         scores.activateWindow();
     } else {
-        frmEinde::Laad().showMaximized();
+        ToonGemaximaliseerd(&frmEinde::Laad());
         if (frmScores1* scores = frmScores1::Geladen())
             scores->SluitStil();
     }

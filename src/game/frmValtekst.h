@@ -38,6 +38,10 @@ class frmValtekst : public QWidget, public EenScherm<frmValtekst>
 public:
     explicit frmValtekst(QWidget* ouder = nullptr);
 
+    // The field that holds every control below, kept in the middle of the
+    // screen when the game is scaled to fill it.
+    QWidget* veld = nullptr;
+
     // Controls of the playing field, bottom to top.
     Lijn* Line1 = nullptr;
     Lijn* Line2 = nullptr;
@@ -90,6 +94,14 @@ public:
     // can be spoken.
     QGroupBox* fraInstellen6 = nullptr;
     QCheckBox* chkDictee = nullptr;
+    // Whether the word falls at half speed; it and chkSnelheid exclude each
+    // other.
+    QGroupBox* fraInstellen7 = nullptr;
+    QCheckBox* chkRustig = nullptr;
+    // Whether the next start shows the game at its design size, top left,
+    // instead of scaled to fill the screen.
+    QGroupBox* fraInstellen8 = nullptr;
+    QCheckBox* chkWareGrootte = nullptr;
 
     // The music chooser.
     QGroupBox* fraMuziek = nullptr;
@@ -190,6 +202,8 @@ protected:
     void keyPressEvent(QKeyEvent* gebeurtenis) override;
 
 private:
+    // Whether a press at `plek` of the screen hits no control.
+    bool OpKaleGrond(QPoint plek) const;
     void MaakSpeelveld();
     void MaakLinkerPaneel();
     void MaakPictogrammen();

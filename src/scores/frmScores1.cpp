@@ -1,5 +1,6 @@
 #include "frmScores1.h"
 
+#include "common/Schaal.h"
 #include "common/Scherm.h"
 #include "screens/frmEinde.h"
 
@@ -129,7 +130,7 @@ void frmScores1::cmdSluiten_Click()
 {
     // The goodbye screen shows before this one closes, so there is always a
     // window and the program does not end early.
-    frmEinde::Laad().showMaximized();
+    ToonGemaximaliseerd(&frmEinde::Laad());
     eigenSluiting = true;
     close();
 }

@@ -1,6 +1,7 @@
 #include "screens/Logo.h"
 
 #include "common/Penseel.h"
+#include "common/Scherm.h"
 
 #include <QColor>
 #include <QFont>
@@ -551,7 +552,7 @@ QPixmap icoonOpMaat(int maat, bool klein)
 
 QPixmap LogoZovaro()
 {
-    QImage beeld(logoBreedte, logoHoogte, QImage::Format_RGB32);
+    QImage beeld = LeegPlaatje(QSize(logoBreedte, logoHoogte), QImage::Format_RGB32);
     beeld.fill(schermGrijs);
 
     QPainter p(&beeld);

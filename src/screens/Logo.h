@@ -9,7 +9,8 @@
 
 class QPainter;
 
-// The maker's logo on the start-up screen: 360 x 204 pixels.
+// The maker's logo on the start-up screen: 360 x 204 layout pixels, painted
+// at the screen's device pixel ratio.
 QPixmap LogoZovaro();
 // The program's icon, 32 x 32 pixels, also every window's icon.
 QPixmap ProgrammaIcoonBeeld();

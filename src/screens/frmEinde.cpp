@@ -1,6 +1,7 @@
 #include "frmEinde.h"
 
 #include "common/Algemeen.h"
+#include "common/Schaal.h"
 #include "common/Scherm.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,8 @@ frmEinde::frmEinde(QWidget* ouder)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ZetPlaats(Label1, 4080, 3360, 4815, 1455);
+    // In the middle of a screen the game fills, as the main screen's field.
+    LegInVeld(this, Veldmaat());
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3500);
@@ -67,7 +70,7 @@ void frmEinde::Form_Load()
     lblNaam->resize(lblNaam->sizeHint().width(), lblNaam->height());
     // Without the picture the thanks still show on the plain screen.
     imgEinde->setPixmap(
-        Uitgerekt(QPixmap(ToepassingsPad(QStringLiteral("Beeld"), QStringLiteral("skyline3.jpg"))), imgEinde));
+        LaadUitgerekt(ToepassingsPad(QStringLiteral("Beeld"), QStringLiteral("skyline3.jpg")), imgEinde));
 }
 
 void frmEinde::Timer1_Timer()

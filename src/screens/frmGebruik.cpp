@@ -1,6 +1,7 @@
 #include "frmGebruik.h"
 
 #include "common/Algemeen.h"
+#include "common/Schaal.h"
 #include "common/Scherm.h"
 #include "common/Tekst1252.h"
 #include "game/frmValtekst.h"
@@ -116,6 +117,8 @@ frmGebruik::frmGebruik(QWidget* ouder)
     curHand->setPixmap(HandBeeld());
     ZetPlaats(curHand, 2400, 8640, 465, 480);
     curHand->hide();
+    // In the middle of a screen the game fills, as the main screen's field.
+    LegInVeld(this, Veldmaat());
 
     connect(lblMail, &KlikBeeld::Click, this, &frmGebruik::lblMail_Click);
     connect(lblURL, &KlikBeeld::Click, this, &frmGebruik::lblURL_Click);

@@ -1,6 +1,7 @@
 #include "frmHelp.h"
 
 #include "common/Algemeen.h"
+#include "common/Schaal.h"
 #include "common/Scherm.h"
 #include "game/frmValtekst.h"
 #include "screens/Scroller.h"
@@ -33,7 +34,8 @@ void Tekenvlak::ZetBeeld(const QImage& nieuw)
     // seldom as wide as the field. Rows that change together make one band,
     // so the display gets a few rectangles, not one per row.
     QRegion anders;
-    if (nieuw.size() != beeld.size() || nieuw.format() != beeld.format() || nieuw.depth() != 32) {
+    if (nieuw.size() != beeld.size() || nieuw.format() != beeld.format() || nieuw.depth() != 32
+        || nieuw.devicePixelRatio() != beeld.devicePixelRatio()) {
         anders = QRegion(contentsRect());
     } else {
         const int breedte = nieuw.width();
@@ -57,6 +59,17 @@ void Tekenvlak::ZetBeeld(const QImage& nieuw)
         }
         if (!band.isNull())
             anders += band;
+        // The rows are the picture's device pixels; the widget counts in
+        // layout pixels. Rounded outwards, so no changed pixel is left out.
+        const qreal verhouding = nieuw.devicePixelRatio();
+        if (verhouding != 1.0) {
+            QRegion omgerekend;
+            for (const QRect& r : anders)
+                omgerekend += QRectF(r.x() / verhouding, r.y() / verhouding, r.width() / verhouding,
+                                     r.height() / verhouding)
+                                  .toAlignedRect();
+            anders = omgerekend;
+        }
         anders.translate(contentsRect().topLeft());
     }
     beeld = nieuw;
@@ -91,11 +104,13 @@ frmHelp::frmHelp(QWidget* ouder)
     picEinde->setLineWidth(2);
     ZetPlaats(picEinde, 0, 0, 8415, 4215);
     const QSize binnen = picEinde->Binnenmaat();
-    picBackBuffer = QImage(binnen, QImage::Format_RGB32);
+    // At the screen's device pixel ratio, so the font engine draws the text
+    // at the game's scale instead of a picture being stretched to it.
+    picBackBuffer = LeegPlaatje(binnen, QImage::Format_RGB32);
     picBackBuffer.fill(VbKleur(0x00C0C0C0));
     picBuffer = picBackBuffer;
     // Black until the first tick.
-    QImage zwart(binnen, QImage::Format_RGB32);
+    QImage zwart = LeegPlaatje(binnen, QImage::Format_RGB32);
     zwart.fill(Qt::black);
     picEinde->ZetBeeld(zwart);
 
@@ -112,8 +127,8 @@ frmHelp::frmHelp(QWidget* ouder)
 
 void frmHelp::Form_Load()
 {
-    move(Pixels(3000), Pixels(2400));
-    picBuffer = QImage(picEinde->Binnenmaat(), QImage::Format_RGB32);
+    move(OpVeld(QPoint(Pixels(3000), Pixels(2400))));
+    picBuffer = LeegPlaatje(picEinde->Binnenmaat(), QImage::Format_RGB32);
     picBuffer.fill(Qt::black);
 
     QByteArray inhoud;
@@ -126,7 +141,7 @@ void frmHelp::Form_Load()
     for (const QString& regel : std::as_const(Regels))
         regelBreedtes.append(maat.horizontalAdvance(regel));
 
-    Verschuiving = picBuffer.height();
+    Verschuiving = picEinde->Binnenmaat().height();
     TekenAchtergrond(picBackBuffer);
     tmrVeld->setInterval(Tik);
     tmrVeld->start();
@@ -139,10 +154,11 @@ void frmHelp::TekenAchtergrond(QImage& vlak)
 {
     // The bands are laid out in twips, a third of a pixel apart, so every
     // pixel row shows one of them.
-    const int breedte = Twips(vlak.width());
+    const QSizeF maat = vlak.deviceIndependentSize();
+    const int breedte = Twips(qRound(maat.width()));
     QPainter schilder(&vlak);
     schilder.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    for (const HelpBand& band : HelpBanden(Twips(vlak.height())))
+    for (const HelpBand& band : HelpBanden(Twips(qRound(maat.height()))))
         schilder.fillRect(QRectF(QPointF(-1, band.y - 1), QPointF(breedte, band.y + 5)),
                           QColor(0, 0, band.blauw));
 }
@@ -156,8 +172,8 @@ void frmHelp::tmrVeld_Timer()
         QPainter schilder(&picBuffer);
         schilder.setFont(bufferFont);
         const double basislijn = QFontMetricsF(bufferFont).ascent();
-        const int breedte = picBuffer.width();
-        const int hoogte = picBuffer.height();
+        const int breedte = picEinde->Binnenmaat().width();
+        const int hoogte = picEinde->Binnenmaat().height();
         for (int i = 1; i <= aantal && i <= Regels.size(); ++i) {
             const int y = HelpRegelTop(i, Verschuiving);
             if (i == aantal && y < HelpHerstartBoven)
@@ -182,9 +198,19 @@ void frmHelp::tmrVeld_Timer()
 
 void frmHelp::cmdEinde_Click()
 {
-    if (Bezig)
-        if (frmValtekst* hoofdscherm = frmValtekst::Geladen())
-            hoofdscherm->tmrWoord->start();
-    tmrVeld->stop();
     close();
+}
+
+void frmHelp::closeEvent(QCloseEvent* gebeurtenis)
+{
+    // However the help goes (its "Sluiten", a click on the city, the title
+    // bar's close button, Alt+F4), the word falls on: a child does not know
+    // that a click on the city would be needed, and thinks the game hung.
+    // Not while the information screen has the main screen hidden: that
+    // screen lets the word fall on when it closes itself.
+    tmrVeld->stop();
+    if (Bezig)
+        if (frmValtekst* hoofdscherm = frmValtekst::Geladen(); hoofdscherm && hoofdscherm->isVisible())
+            hoofdscherm->tmrWoord->start();
+    QWidget::closeEvent(gebeurtenis);
 }

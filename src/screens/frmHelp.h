@@ -64,6 +64,9 @@ public slots:
     void tmrVeld_Timer();
     void cmdEinde_Click();
 
+protected:
+    void closeEvent(QCloseEvent* gebeurtenis) override;
+
 private:
     QFont bufferFont;
     // Each line's width in the buffer's font, measured once per Load rather

@@ -1,5 +1,6 @@
 #include "frmIntro.h"
 
+#include "common/Schaal.h"
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
 #include "common/Scherm.h"
@@ -126,7 +127,7 @@ void frmIntro::Timer1_Timer()
     WisselMuziek();
 
     frmValtekst& hoofdscherm = frmValtekst::Laad();
-    hoofdscherm.showMaximized();
+    ToonGemaximaliseerd(&hoofdscherm);
 
     Naam = InputBox(&hoofdscherm, NaamVraag, QStringLiteral("JE NAAM IS ...")).value_or(QString());
     if (Naam.isEmpty())

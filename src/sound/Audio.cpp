@@ -17,7 +17,7 @@
 #include <vector>
 
 #ifndef VALTEKST_SOUNDFONT
-#define VALTEKST_SOUNDFONT "/usr/share/sounds/sf2/default-GM.sf2"
+#define VALTEKST_SOUNDFONT "/usr/share/sounds/sf2/TimGM6mb.sf2"
 #endif
 
 namespace Audio {
@@ -43,6 +43,13 @@ constexpr double Muziekversterking = 1.3;
 // One channel is kept for the dictation's voice, so a word can be spoken
 // while an effect plays, and a new word cuts off the last one there.
 constexpr int Spraakkanaal = 0;
+
+// Debian's alternatives point this link at the General MIDI soundfont of the
+// highest priority installed, which is not the one the tunes were balanced
+// with as soon as a larger one (FluidR3, 148 MB) comes along: every tune would
+// sound and peak differently, and the game would hold some 28 MB more. So it
+// is only the way out when our own soundfont is gone.
+constexpr char SysteemSoundfont[] = "/usr/share/sounds/sf2/default-GM.sf2";
 
 } // namespace
 
@@ -177,7 +184,11 @@ void LaadSoundfont()
 {
     if (!apparaat.synth)
         return;
-    const QByteArray pad = QFile::encodeName(Soundfont());
+    const QString soundfont = Soundfont();
+    // Without any soundfont the music stays silent, and the effects sound.
+    if (soundfont.isEmpty())
+        return;
+    const QByteArray pad = QFile::encodeName(soundfont);
     // Loaded outside the slot: the device's thread renders nothing before
     // the flag is set, and would otherwise wait through the whole load.
     const bool geladen = fluid_synth_sfload(apparaat.synth, pad.constData(), 1) != FLUID_FAILED;
@@ -209,9 +220,21 @@ int Samplefrequentie()
     return Open() ? apparaat.frequentie : 0;
 }
 
+QString KiesSoundfont(const QStringList& kandidaten)
+{
+    for (const QString& pad : kandidaten) {
+        // isFile() follows links: a link left pointing nowhere, when the
+        // last soundfont of its kind was removed, counts as missing.
+        const QFileInfo info(pad);
+        if (!pad.isEmpty() && info.isFile() && info.isReadable())
+            return pad;
+    }
+    return {};
+}
+
 QString Soundfont()
 {
-    return QStringLiteral(VALTEKST_SOUNDFONT);
+    return KiesSoundfont({QStringLiteral(VALTEKST_SOUNDFONT), QString::fromLatin1(SysteemSoundfont)});
 }
 
 fluid_synth_t* Synthesizer()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -66,7 +67,14 @@ public:
     MuziekSlot& operator=(const MuziekSlot&) = delete;
 };
 
-// The soundfont the music is played with.
+// The first of `kandidaten` that is a readable file; empty when none is.
+QString KiesSoundfont(const QStringList& kandidaten);
+
+// The soundfont the music is played with: the one the tunes were balanced
+// with (the build's VALTEKST_SOUNDFONT, by default Debian's TimGM6mb), or,
+// when that file is missing, the system's default General MIDI soundfont,
+// whichever that is. Empty when neither is there, and then the music is
+// silent while the effects and the voice still sound.
 QString Soundfont();
 
 } // namespace Audio

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <espeak-ng/speak_lib.h>
 
@@ -135,6 +136,30 @@ QByteArray SynthetischeStem(const QString& woord, const QString& stemData)
     if (samples.isEmpty())
         return {};
     return WavBeeld(samples, s.frequentie);
+}
+
+QString Klankschrift(const QString& tekst, const QString& stemData)
+{
+    Stemmer& s = stemmer();
+    std::lock_guard<std::mutex> slot(s.slot);
+    if (!ZetStemKlaar(QFile::encodeName(stemData)))
+        return {};
+    const QByteArray bytes = tekst.left(MaxSpraakLengte).toUtf8();
+    // eSpeak translates one clause a call and moves the pointer on to the
+    // next, or sets it to null at the end of the text.
+    const void* rest = bytes.constData();
+    QStringList delen;
+    // Each call takes at least a character, so the text ends within this
+    // many; the bound only guards against a library that would not.
+    for (qsizetype ronde = 0; rest && ronde <= bytes.size(); ++ronde) {
+        const char* klanken = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, 0);
+        if (!klanken)
+            break;
+        const QString deel = QString::fromUtf8(klanken).trimmed();
+        if (!deel.isEmpty())
+            delen.append(deel);
+    }
+    return delen.join(QLatin1Char(' '));
 }
 
 struct EigenStem::Werk

@@ -65,3 +65,10 @@ constexpr qint64 MaxOpname = 4 * 1024 * 1024;
 // near silence.
 QByteArray SynthetischeStem(const QString& woord, const QString& stemData = QString());
 constexpr qsizetype MaxSpraakLengte = 100;
+
+// How eSpeak NG's Dutch voice would say `text`: its phonemes in eSpeak's own
+// letters, stress marks included, the words split by a space; what the voice
+// would say of a longer text than MaxSpraakLengte is cut there, as when it
+// speaks. Empty when the voice is missing. Shares the voice with the speaking,
+// so it is safe on any thread.
+QString Klankschrift(const QString& tekst, const QString& stemData = QString());

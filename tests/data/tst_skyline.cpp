@@ -1,8 +1,11 @@
 // The committed skyline pictures: the falling dark blue word must stay
-// readable on the two play pictures, and the goodbye picture must be there.
+// readable on the two play pictures, and the goodbye picture must be there;
+// each has a double-size twin for scaled screens that must be that very
+// picture, whole, at exactly twice the pixels.
 
 #include "Contrast.h"
 
+#include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -19,16 +22,45 @@ QString BeeldPad(const char* naam)
     return QStringLiteral(VALTEKST_BRONMAP "/Beeld/") + QLatin1String(naam);
 }
 
-// The percentage of the fall area where the word reaches 3:1.
-double LeesbaarAandeel(const QImage& beeld)
+// The percentage of the fall area where the word reaches 3:1, on a picture
+// of `verhouding` times the pixels each way.
+double LeesbaarAandeel(const QImage& beeld, int verhouding = 1)
 {
     const QImage rgb = beeld.convertToFormat(QImage::Format_RGB32);
+    const QRect gebied(Valgebied.topLeft() * verhouding, Valgebied.size() * verhouding);
     long goed = 0;
-    for (int y = Valgebied.top(); y <= Valgebied.bottom(); ++y)
-        for (int x = Valgebied.left(); x <= Valgebied.right(); ++x)
+    for (int y = gebied.top(); y <= gebied.bottom(); ++y)
+        for (int x = gebied.left(); x <= gebied.right(); ++x)
             goed += Contrastverhouding(rgb.pixel(x, y), Woordkleur) >= 3.0;
-    return 100.0 * goed / (double(Valgebied.width()) * Valgebied.height());
+    return 100.0 * goed / (double(gebied.width()) * gebied.height());
 }
+
+// The mean difference per channel between two pictures of one size.
+double GemiddeldVerschil(const QImage& a, const QImage& b)
+{
+    const QImage een = a.convertToFormat(QImage::Format_RGB32);
+    const QImage twee = b.convertToFormat(QImage::Format_RGB32);
+    double verschil = 0;
+    for (int y = 0; y < een.height(); ++y) {
+        for (int x = 0; x < een.width(); ++x) {
+            const QRgb p = een.pixel(x, y);
+            const QRgb q = twee.pixel(x, y);
+            verschil += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return verschil / (3.0 * een.width() * een.height());
+}
+
+// The twin brought back to the ordinary size, as a scaled screen at ratio 1
+// would show it.
+QImage Verkleind(const QImage& dubbel)
+{
+    return dubbel.scaled(dubbel.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Below this mean difference the twin is the same picture: JPEG noise and the
+// finer drawing of edges. A redraw shifted by two pixels lies well above it.
+constexpr double ZelfdeBeeld = 4.0;
 
 } // namespace
 
@@ -43,6 +75,8 @@ private slots:
     void Leesbaar();
     void TweeVerschillendeSteden();
     void AfscheidsbeeldLaadt();
+    void DubbelIsHetzelfdeBeeld_data();
+    void DubbelIsHetzelfdeBeeld();
 };
 
 // The measure itself, on plain pictures either side of 3:1, so a picture
@@ -69,18 +103,22 @@ void TestSkyline::Maatstaf()
 void TestSkyline::Leesbaar_data()
 {
     QTest::addColumn<QString>("pad");
-    QTest::newRow("skyline1") << BeeldPad("skyline1.jpg");
-    QTest::newRow("skyline2") << BeeldPad("skyline2.jpg");
+    QTest::addColumn<int>("verhouding");
+    QTest::newRow("skyline1") << BeeldPad("skyline1.jpg") << 1;
+    QTest::newRow("skyline2") << BeeldPad("skyline2.jpg") << 1;
+    QTest::newRow("skyline1@2x") << BeeldPad("skyline1@2x.jpg") << 2;
+    QTest::newRow("skyline2@2x") << BeeldPad("skyline2@2x.jpg") << 2;
 }
 
 void TestSkyline::Leesbaar()
 {
     QFETCH(QString, pad);
+    QFETCH(int, verhouding);
     const QImage beeld(pad);
     QVERIFY2(!beeld.isNull(), qPrintable(pad));
-    QVERIFY2(beeld.width() >= 800 && beeld.height() >= 561,
+    QVERIFY2(beeld.width() >= 800 * verhouding && beeld.height() >= 561 * verhouding,
              qPrintable(QStringLiteral("%1 x %2").arg(beeld.width()).arg(beeld.height())));
-    const double aandeel = LeesbaarAandeel(beeld);
+    const double aandeel = LeesbaarAandeel(beeld, verhouding);
     QVERIFY2(aandeel >= 99.0, qPrintable(QStringLiteral("only %1 % readable").arg(aandeel, 0, 'f', 2)));
 }
 
@@ -109,6 +147,44 @@ void TestSkyline::AfscheidsbeeldLaadt()
     const QImage beeld(BeeldPad("skyline3.jpg"));
     QVERIFY(!beeld.isNull());
     QVERIFY(beeld.width() >= 800 && beeld.height() >= 561);
+}
+
+// The game takes a twin only at exactly twice the pixels and whole, so a twin
+// that is not would silently leave a scaled screen with the blurred picture;
+// one of another picture would show a different city there.
+void TestSkyline::DubbelIsHetzelfdeBeeld_data()
+{
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QString>("ander");
+    QTest::newRow("skyline1") << QStringLiteral("skyline1") << QStringLiteral("skyline2");
+    QTest::newRow("skyline2") << QStringLiteral("skyline2") << QStringLiteral("skyline3");
+    QTest::newRow("skyline3") << QStringLiteral("skyline3") << QStringLiteral("skyline1");
+}
+
+void TestSkyline::DubbelIsHetzelfdeBeeld()
+{
+    QFETCH(QString, naam);
+    QFETCH(QString, ander);
+    auto pad = [](const QString& n) { return QStringLiteral(VALTEKST_BRONMAP "/Beeld/") + n; };
+    const QImage enkel(pad(naam + QStringLiteral(".jpg")));
+    const QImage dubbel(pad(naam + QStringLiteral("@2x.jpg")));
+    QVERIFY(!enkel.isNull() && !dubbel.isNull());
+    QCOMPARE(dubbel.size(), enkel.size() * 2);
+
+    // A JPEG cut short still decodes, grey below the cut; its end marker
+    // shows it whole.
+    QFile bestand(pad(naam + QStringLiteral("@2x.jpg")));
+    QVERIFY(bestand.open(QIODevice::ReadOnly));
+    QVERIFY(bestand.readAll().endsWith(QByteArrayLiteral("\xFF\xD9")));
+
+    const QImage verkleind = Verkleind(dubbel);
+    const double zelfde = GemiddeldVerschil(verkleind, enkel);
+    QVERIFY2(zelfde < ZelfdeBeeld, qPrintable(QStringLiteral("mean difference %1").arg(zelfde, 0, 'f', 2)));
+    // The measure tells a picture from itself two pixels over and from
+    // another skyline, so it cannot pass on anything at all.
+    const QImage verschoven = enkel.copy(enkel.rect().translated(2, 0));
+    QVERIFY(GemiddeldVerschil(verkleind, verschoven) > ZelfdeBeeld);
+    QVERIFY(GemiddeldVerschil(verkleind, QImage(pad(ander + QStringLiteral(".jpg")))) > ZelfdeBeeld);
 }
 
 QTEST_GUILESS_MAIN(TestSkyline)

@@ -39,7 +39,12 @@ private slots:
         const QStringList regels = Van1252(inhoud).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QVERIFY2(regels.size() >= 30, qPrintable(QString::number(regels.size())));
         const qsizetype alle = inhoud.count("\r\n");
-        QVERIFY2(alle >= 40 && alle <= 120, qPrintable(QString::number(alle)));
+        QVERIFY2(alle >= 40 && alle <= 150, qPrintable(QString::number(alle)));
+        // The close button comes only after the whole text has run: the way
+        // back to the game must be read in the first lines, not minutes later.
+        const qsizetype terug = Van1252(inhoud).indexOf(QStringLiteral("Klik op de stad"));
+        QVERIFY(terug >= 0);
+        QVERIFY2(Van1252(inhoud.left(terug)).count(QStringLiteral("\r\n")) < 8, "te laat in de tekst");
         // The help window's drawing area, inside its border, in its font.
         const QFontMetricsF maat(Lettertype(QStringLiteral("Arial"), 12, true));
         for (const QString& regel : regels)

@@ -113,9 +113,8 @@ private slots:
     void geheugenBlijftBinnenHetBudget()
     {
         const int limietVooraf = QImageReader::allocationLimit();
-        QByteArray reus = AnimGifBestand(8, 6, {{10, 0, 0, 60000, 60000, 1}});
-        reus[6] = reus[8] = '\x60';
-        reus[7] = reus[9] = '\xEA'; // a screen of 60000 x 60000
+        const QByteArray reus =
+            AnimGifBestand(60000, 60000, {{.breedte = 60000, .hoogte = 60000, .kleur = 1, .pixels = 0}});
         qint64 budget = MaxAnimGifGeheugen;
         const AnimGifDelen delen = SplitsAnimGif(reus);
         QCOMPARE(delen.beelden.size(), 1);
@@ -133,6 +132,50 @@ private slots:
         // The reader's limit is the program's: the budget never outlives the
         // frame, or the skylines would no longer load.
         QCOMPARE(QImageReader::allocationLimit(), limietVooraf);
+    }
+
+    // The double-size twin of an animation stands in for it only when its
+    // frames, at half their offset and size, land on whole pixels of the
+    // layout and it is the same animation in screen, frames and timing.
+    void tweelingMoetDeAnimatieDubbelZijn_data()
+    {
+        QTest::addColumn<QByteArray>("dubbel");
+        QTest::addColumn<bool>("aanvaard");
+        const QList<GifPlaatje> twee = {{5, 0, 0, 16, 12, 0}, {7, 4, 2, 6, 4, 1}};
+        auto met = [&](qsizetype k, const GifPlaatje& p) {
+            QList<GifPlaatje> anders = twee;
+            anders[k] = p;
+            return AnimGifBestand(16, 12, anders);
+        };
+        const QByteArray goed = AnimGifBestand(16, 12, twee);
+        QTest::newRow("verdubbeld") << goed << true;
+        // A sharper outline reaches a little further than the ordinary one.
+        QTest::newRow("beeld twee pixels ruimer") << met(1, {7, 2, 2, 8, 6, 1}) << true;
+        QTest::newRow("zelfde scherm") << AnimGifBestand(8, 6, twee) << false;
+        QTest::newRow("scherm een rij te hoog") << AnimGifBestand(16, 13, twee) << false;
+        QTest::newRow("oneven links") << met(1, {7, 5, 2, 6, 4, 1}) << false;
+        QTest::newRow("oneven boven") << met(1, {7, 4, 3, 6, 4, 1}) << false;
+        QTest::newRow("oneven breedte") << met(1, {7, 4, 2, 7, 4, 1}) << false;
+        QTest::newRow("oneven hoogte") << met(1, {7, 4, 2, 6, 5, 1}) << false;
+        QTest::newRow("andere wachttijd") << met(1, {8, 4, 2, 6, 4, 1}) << false;
+        QTest::newRow("beeld te weinig") << AnimGifBestand(16, 12, {twee.first()}) << false;
+        QTest::newRow("beeld te veel") << AnimGifBestand(16, 12, twee + twee.mid(1)) << false;
+        // Cut in the last frame's control block: that frame has lost its fields.
+        QTest::newRow("afgebroken in een stuurblok") << goed.left(goed.lastIndexOf(AnimGifMarker) + 10) << false;
+        // Cut in the last picture's data, which would decode in part.
+        QTest::newRow("afgebroken in een beeld") << goed.chopped(3) << false;
+        QTest::newRow("zonder slotteken") << goed.chopped(1) << false;
+        QTest::newRow("geen kop") << QByteArray("GIF89a\x10", 7) << false;
+        QTest::newRow("leeg") << QByteArray() << false;
+    }
+    void tweelingMoetDeAnimatieDubbelZijn()
+    {
+        QFETCH(QByteArray, dubbel);
+        QFETCH(bool, aanvaard);
+        const QByteArray enkel = AnimGifBestand(8, 6, {{5, 0, 0, 8, 6, 0}, {7, 2, 1, 3, 2, 1}});
+        QCOMPARE(IsDubbeleAnimGif(enkel, dubbel), aanvaard);
+        // Without an ordinary animation to hold it against, no twin passes.
+        QVERIFY(!IsDubbeleAnimGif(enkel.left(9), dubbel));
     }
 };
 

@@ -1,12 +1,24 @@
 // The missed words of a series, the red letters that show a child where a
-// word went wrong, and the line the teacher's results file gets.
+// word went wrong, the window that lists them, and the line the teacher's
+// results file gets.
 
 #include "Fixtures.h"
 #include "common/Algemeen.h"
 #include "game/Foutjes.h"
+#include "game/frmFoutjes.h"
+#include "game/frmValtekst.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -61,6 +73,51 @@ QByteArray LeesBestand(const QString& pad)
 }
 
 const QByteArray Bom = "\xEF\xBB\xBF";
+
+// One cell of the missed-words list as the child sees it: its text, the
+// smallest and largest letters in it, and where its text begins and ends on
+// the row.
+struct Cel
+{
+    QString tekst;
+    int kleinste = 0;
+    int grootste = 0;
+    qreal links = 0;
+    qreal rechts = 0;
+};
+
+Cel LeesCel(const QTextDocument& doc, const QTextTableCell& cel)
+{
+    Cel uit;
+    const QTextBlock blok = cel.firstCursorPosition().block();
+    for (auto stuk = blok.begin(); !stuk.atEnd(); ++stuk) {
+        uit.tekst += stuk.fragment().text();
+        const int grootte = stuk.fragment().charFormat().font().resolve(doc.defaultFont()).pixelSize();
+        uit.kleinste = uit.kleinste == 0 ? grootte : std::min(uit.kleinste, grootte);
+        uit.grootste = std::max(uit.grootste, grootte);
+    }
+    const QRectF plek = doc.documentLayout()->blockBoundingRect(blok);
+    uit.links = plek.left();
+    uit.rechts = plek.left() + blok.layout()->lineAt(0).naturalTextWidth();
+    return uit;
+}
+
+// The list's rows, laid out as the label lays out its text: its markup in
+// its font, without wrapping.
+QList<std::pair<Cel, Cel>> LeesRijen(const QLabel* lijst)
+{
+    QTextDocument doc;
+    doc.setDefaultFont(lijst->font());
+    doc.setHtml(lijst->text());
+    doc.size();
+    QList<std::pair<Cel, Cel>> rijen;
+    const auto* tabel = qobject_cast<QTextTable*>(doc.rootFrame()->childFrames().value(0));
+    if (!tabel || tabel->columns() != 2)
+        return rijen;
+    for (int r = 0; r < tabel->rows(); ++r)
+        rijen.append({LeesCel(doc, tabel->cellAt(r, 0)), LeesCel(doc, tabel->cellAt(r, 1))});
+    return rijen;
+}
 
 } // namespace
 
@@ -156,6 +213,75 @@ private slots:
         QCOMPARE(Streepjes(anders.first(7)), QStringLiteral("......."));
         QVERIFY(std::all_of(anders.begin() + 7, anders.end(), [](bool a) { return a; }));
         QCOMPARE(Streepjes(OntbrekendeLetters(woord, getikt)), QStringLiteral("......."));
+    }
+
+    // The window of missed words: each row the right spelling first, at
+    // least as large as the falling word, what was typed smaller beside it
+    // with room between; every row fits the list's width and can be scrolled
+    // to, however many words a series of 30 missed.
+    void lastigeWoordenStaanGrootEnLeesbaar_data()
+    {
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<QString>("woord");
+        QTest::addColumn<QString>("getikt");
+        QTest::addColumn<bool>("teLaat");
+        QTest::addColumn<QString>("ernaast");
+        QTest::newRow("drie") << 3 << "olifant" << "olifnt" << false << "je typte: olifnt";
+        QTest::newRow("tien, te laat") << 10 << "giraffe" << "" << true << "te laat";
+        QTest::newRow("niets getikt") << 1 << "pinguïn" << "" << false << "je typte niets";
+        // Twelve letters of the widest kind, and a typo that makes it longer.
+        QTest::newRow("dertig lange") << 30 << "woordenschat" << "woordenschhatt" << false
+                                      << "je typte: woordenschhatt";
+    }
+    void lastigeWoordenStaanGrootEnLeesbaar()
+    {
+        QFETCH(int, aantal);
+        QFETCH(QString, woord);
+        QFETCH(QString, getikt);
+        QFETCH(bool, teLaat);
+        QFETCH(QString, ernaast);
+
+        SpeelMap map;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, map.path());
+        const frmValtekst scherm;
+        const int valwoord = scherm.lblWoord->font().pixelSize();
+        QVERIFY(valwoord > 0);
+
+        Foutjeslijst lijst;
+        for (int i = 0; i < aantal; ++i) {
+            if (teLaat)
+                lijst.TeLaat(woord);
+            else
+                lijst.Fout(woord, getikt);
+        }
+        frmFoutjes venster;
+        venster.Toon(lijst);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        QCoreApplication::sendPostedEvents();
+
+        const QList<std::pair<Cel, Cel>> rijen = LeesRijen(venster.lblLijst);
+        QCOMPARE(rijen.size(), aantal);
+        for (const auto& [links, rechts] : rijen) {
+            QCOMPARE(links.tekst, woord);
+            QCOMPARE(rechts.tekst, ernaast);
+            QVERIFY2(links.kleinste >= valwoord, qPrintable(QString::number(links.kleinste)));
+            QVERIFY(links.kleinste > rechts.grootste);
+            // At least a letter's width between the word and what was typed.
+            QVERIFY2(rechts.links - links.rechts >= rechts.grootste / 2,
+                     qPrintable(QStringLiteral("%1 tot %2").arg(links.rechts).arg(rechts.links)));
+        }
+        // A whole row is seen without scrolling sideways, and scrolling down
+        // reaches the last.
+        const QWidget* beeld = venster.scrLijst->viewport();
+        QVERIFY2(venster.lblLijst->sizeHint().width() <= beeld->width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(venster.lblLijst->sizeHint().width()).arg(beeld->width())));
+        QVERIFY(venster.lblLijst->height() >= venster.lblLijst->sizeHint().height());
+        QCOMPARE(venster.scrLijst->verticalScrollBar()->maximum(),
+                 std::max(0, venster.lblLijst->height() - beeld->height()));
+        // It stands over the field without sticking out.
+        QVERIFY(venster.frameGeometry().width() <= Pixels(12015));
+        QVERIFY(venster.frameGeometry().height() <= Pixels(8415));
     }
 
     void regelGeeftAlleKolommen()
@@ -274,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestFoutjes)
+QTEST_MAIN(TestFoutjes)
 #include "tst_foutjes.moc"

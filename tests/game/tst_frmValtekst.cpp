@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
+#include "common/Schaal.h"
 #include "game/AnimGif.h"
 #include "game/frmFoutjes.h"
 #include "game/frmValtekst.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,6 +60,8 @@ private slots:
     void init()
     {
         map.emplace();
+        // The user's own settings are never the test's to read or write.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, map->filePath(QStringLiteral("instellingen")));
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         QVERIFY(SchrijfBestand(map->filePath(Explosiebestand), AnimGifBestand(40, 70, Explosieplaatjes)));
         berichten = std::make_unique<GescripteBerichten>();
@@ -87,7 +92,8 @@ private slots:
                            scherm->cmdVolgende, scherm->imgControle, scherm->lbl1, scherm->lbl2,
                            scherm->lblScore, scherm->lblMaxScore, scherm->lblWoord,
                            scherm->fraInstellen1, scherm->fraInstellen2, scherm->fraInstellen3,
-                           scherm->fraInstellen4, scherm->txtNiveau, scherm->txtAnimGif})
+                           scherm->fraInstellen4, scherm->fraInstellen7, scherm->fraInstellen8,
+                           scherm->txtNiveau, scherm->txtAnimGif})
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         QCOMPARE(scherm->txtNiveau->text(), QStringLiteral("1"));
         QCOMPARE(scherm->txtAnimGif->text(), QStringLiteral("Beeld\\explosie4.gif"));
@@ -101,7 +107,7 @@ private slots:
     // skyline lies beneath them all.
     void lagenLiggenInDeJuisteVolgorde()
     {
-        const QObjectList kinderen = scherm->children();
+        const QObjectList kinderen = scherm->veld->children();
         auto laag = [&](QWidget* w) { return kinderen.indexOf(w); };
         QVERIFY(laag(scherm->img1) < laag(scherm->shp1));
         QVERIFY(laag(scherm->shp1) < laag(scherm->imgInfo));
@@ -475,6 +481,80 @@ private slots:
         QVERIFY(scherm->tmrWoord->timerType() == Qt::PreciseTimer);
     }
 
+    // "Rustig" lets the word fall at half the normal pace: the same steps
+    // past the same places, each tick twice as long. It and "sneller laten
+    // vallen" drop each other, and neither counts before the panel closes.
+    void valsnelheid_data()
+    {
+        QTest::addColumn<QStringList>("keuzes");
+        QTest::addColumn<bool>("rustig");
+        QTest::addColumn<bool>("snel");
+        QTest::addColumn<int>("tik");
+        QTest::newRow("gewoon") << QStringList{} << false << false << 40;
+        QTest::newRow("sneller") << QStringList{"chkSnelheid"} << false << true << 20;
+        QTest::newRow("rustig") << QStringList{"chkRustig"} << true << false << 80;
+        QTest::newRow("rustig na sneller") << QStringList{"chkSnelheid", "chkRustig"} << true << false << 80;
+        QTest::newRow("sneller na rustig") << QStringList{"chkRustig", "chkSnelheid"} << false << true << 20;
+        QTest::newRow("rustig weer uit") << QStringList{"chkRustig", "chkRustig"} << false << false << 40;
+    }
+    void valsnelheid()
+    {
+        QFETCH(QStringList, keuzes);
+        QFETCH(bool, rustig);
+        QFETCH(bool, snel);
+        QFETCH(int, tik);
+
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        QVERIFY(scherm->fraInstellen7->isVisible());
+        for (const QString& keuze : keuzes)
+            QTest::mouseClick(scherm->findChild<QWidget*>(keuze), Qt::LeftButton);
+        QCOMPARE(scherm->chkRustig->isChecked(), rustig);
+        QCOMPARE(scherm->chkSnelheid->isChecked(), snel);
+        QCOMPARE(scherm->tmrWoord->interval(), 40);
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+        QVERIFY(!scherm->fraInstellen7->isVisible() && !scherm->fraInstellen8->isVisible());
+        QCOMPARE(scherm->tmrWoord->interval(), tik);
+
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        int tikken = 0;
+        while (scherm->tmrWoord->isActive() && tikken < 1000) {
+            scherm->tmrWoord_Timer();
+            ++tikken;
+            if (tikken == 1)
+                QCOMPARE(Top(scherm->lblWoord), -480);
+        }
+        QCOMPARE(tikken, 222);
+        QCOMPARE(scherm->tmrWoord->interval(), tik);
+    }
+
+    // "Ware grootte" counts from the next start, so it is kept in the
+    // user's settings when the panel closes, and only when it changed.
+    void wareGrootteBlijftBewaardTotDeVolgendeStart()
+    {
+        QVERIFY(!scherm->chkWareGrootte->isChecked());
+        QVERIFY(scherm->chkWareGrootte->toolTip().contains(QStringLiteral("volgende keer")));
+        KiesInstellingen({});
+        QVERIFY(Instellingbestanden().isEmpty());
+
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        QVERIFY(scherm->fraInstellen8->isVisible());
+        QTest::mouseClick(scherm->chkWareGrootte, Qt::LeftButton);
+        QVERIFY(!WareGrootte());
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+        QVERIFY(WareGrootte());
+        QCOMPARE(Instellingbestanden().size(), 1);
+
+        scherm.reset();
+        scherm = std::make_unique<frmValtekst>();
+        scherm->show();
+        QVERIFY(scherm->chkWareGrootte->isChecked());
+        KiesInstellingen({QStringLiteral("chkWareGrootte")});
+        QVERIFY(!WareGrootte());
+        scherm.reset();
+        scherm = std::make_unique<frmValtekst>();
+        QVERIFY(!scherm->chkWareGrootte->isChecked());
+    }
+
     void marqueeBegintNaEenResetOpnieuw()
     {
         const QString tekst = QString(30, QLatin1Char(' ')) + QStringLiteral("  VALTEKST");
@@ -553,7 +633,7 @@ private slots:
         QCOMPARE(beelden[1]->Tag, QStringLiteral("70"));
         QCOMPARE(beelden[2]->Tag, QStringLiteral("90"));
         // Each frame in front of the one before, all beneath the screen's boxes.
-        const QObjectList lagen = scherm->children();
+        const QObjectList lagen = scherm->veld->children();
         QVERIFY(lagen.indexOf(scherm->lblWoord) < lagen.indexOf(beelden[0]));
         QVERIFY(lagen.indexOf(beelden[0]) < lagen.indexOf(beelden[1]));
         QVERIFY(lagen.indexOf(beelden[1]) < lagen.indexOf(beelden[2]));
@@ -656,9 +736,9 @@ private slots:
         QTest::addColumn<QByteArray>("inhoud");
         QTest::addColumn<bool>("foutmelding");
         const QByteArray goed = AnimGifBestand(40, 70, Explosieplaatjes);
-        QByteArray reus = AnimGifBestand(8, 6, {{10, 0, 0, 60000, 60000, 1}});
-        reus[6] = reus[8] = '\x60';
-        reus[7] = reus[9] = '\xEA';
+        // A screen and a frame of 60000 x 60000 pixels, with no data behind.
+        const QByteArray reus =
+            AnimGifBestand(60000, 60000, {{.breedte = 60000, .hoogte = 60000, .kleur = 1, .pixels = 0}});
         QByteArray ruis;
         for (int i = 0; i < 5000; ++i)
             ruis += static_cast<char>(i * 37 % 251);
@@ -980,6 +1060,16 @@ private:
         for (const QString& keuze : keuzes)
             QTest::mouseClick(scherm->findChild<QWidget*>(keuze), Qt::LeftButton);
         QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+    }
+
+    // The settings files written into the test's settings folder.
+    QStringList Instellingbestanden() const
+    {
+        QStringList bestanden;
+        QDirIterator it(map->filePath(QStringLiteral("instellingen")), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            bestanden << it.next();
+        return bestanden;
     }
 
     QList<QWidget*> Zichtbaar() const

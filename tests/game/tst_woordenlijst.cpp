@@ -76,6 +76,93 @@ private slots:
         QCOMPARE(perByte.woorden.mid(1, perByte.aantal), QList<QString>(woorden));
     }
 
+    // A teacher's editor saves UTF-8, the game's own lists are Windows-1252:
+    // both give the same words, with or without the byte-order mark, with
+    // either line end and wherever the word with the ï stands. The file is
+    // also fed in small blocks, so a block ends inside the mark and inside a
+    // character's bytes.
+    void utf8EnWindows1252GevenDezelfdeWoorden_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("woorden");
+        const QByteArray bom("\xEF\xBB\xBF");
+        const struct
+        {
+            const char* naam;
+            QByteArray begin;
+            QByteArray pinguin;
+        } coderingen[] = {{"windows-1252", {}, "pingu\xEFn"},
+                          {"utf-8", {}, "pingu\xC3\xAFn"},
+                          {"utf-8 met bom", bom, "pingu\xC3\xAFn"}};
+        for (const auto& codering : coderingen) {
+            for (const QByteArray einde : {QByteArray("\r\n"), QByteArray("\n")}) {
+                for (int plaats = 0; plaats < 3; ++plaats) {
+                    QList<QByteArray> regels{"appel", "peer"};
+                    regels.insert(plaats, codering.pinguin);
+                    QStringList woorden{QStringLiteral("appel"), QStringLiteral("peer")};
+                    woorden.insert(plaats, QStringLiteral("pinguïn"));
+                    const char* waar[] = {"begin", "midden", "eind"};
+                    QTest::addRow("%s, %s, %s", codering.naam, einde == "\n" ? "LF" : "CR LF", waar[plaats])
+                        << codering.begin + regels.join(einde) + einde << woorden;
+                }
+            }
+        }
+        QTest::newRow("utf-8, teken van vier bytes")
+            << QByteArray("ijs\xF0\x9F\xA7\x8A\r\n") << QStringList{QStringLiteral("ijs\U0001F9CA")};
+        QTest::newRow("alleen de bom") << bom << QStringList();
+        QTest::newRow("bom en een lege regel") << bom + "\r\n" << QStringList{""};
+        QTest::newRow("bom voor ascii") << bom + "appel" << QStringList{"appel"};
+        QTest::newRow("half een bom is windows-1252")
+            << QByteArray("\xEF\xBB" "appel") << QStringList{QStringLiteral("ï»appel")};
+        // The first character decides; a later byte that is no UTF-8 is the
+        // Windows-1252 letter it would have been.
+        QTest::newRow("eerst utf-8, later windows-1252")
+            << QByteArray("pingu\xC3\xAFn\r\nru\xEFne\r\n")
+            << QStringList{QStringLiteral("pinguïn"), QStringLiteral("ruïne")};
+        QTest::newRow("bom, dan windows-1252")
+            << bom + "ru\xEFne" << QStringList{QStringLiteral("ruïne")};
+        QTest::newRow("eerst windows-1252, later utf-8")
+            << QByteArray("ru\xEFne\r\npingu\xC3\xAFn\r\n")
+            << QStringList{QStringLiteral("ruïne"), QStringLiteral("pinguÃ¯n")};
+        QTest::newRow("utf-8 afgekapt aan het eind")
+            << QByteArray("appel\r\npingu\xC3") << QStringList{"appel", QStringLiteral("pinguÃ")};
+        QTest::newRow("te lange vorm is geen utf-8")
+            << QByteArray("\xC0\xAF" "x") << QStringList{QStringLiteral("À¯x")};
+        QTest::newRow("surrogaat is geen utf-8")
+            << QByteArray("\xED\xA0\x80") << QStringList{QStringLiteral("í\u00A0€")};
+    }
+    void utf8EnWindows1252GevenDezelfdeWoorden()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, woorden);
+        for (qsizetype blok : {bytes.size(), qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5)}) {
+            Woordenlijst lijst(QStringLiteral("woord7.dat"), QString(), QString(), 20);
+            WoordLezer lezer(lijst);
+            for (qsizetype i = 0; i < bytes.size(); i += blok)
+                lezer.Voeg(QByteArrayView(bytes).sliced(i, std::min(blok, bytes.size() - i)));
+            lezer.Einde();
+            QCOMPARE(lijst.woorden.mid(1, lijst.aantal), QList<QString>(woorden));
+        }
+    }
+
+    // A teacher's UTF-8 list in the player's folder, read as the game reads
+    // it, with the ï cut by the end of the reader's first block of 16 KB.
+    void utf8LijstVanDeLeraarOverEenBlokgrens()
+    {
+        GescripteBerichten berichten;
+        QByteArray bytes;
+        for (int i = 0; i < 2339; ++i)
+            bytes += "appel\r\n";
+        bytes += "abc\r\npingu\xC3\xAFn\r\n";
+        QCOMPARE(bytes.indexOf('\xC3'), 16383);
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), bytes));
+        Woordenlijst lijst(QStringLiteral("woord7.dat"), QString(), QString(), 2884);
+        LeesWoorden(lijst, nullptr);
+        QVERIFY(berichten.berichten.isEmpty());
+        QCOMPARE(lijst.aantal, 2341);
+        QCOMPARE(lijst.woorden.at(2341), QStringLiteral("pinguïn"));
+    }
+
     // A read that fails keeps the words read whole; the one it cut off would
     // be a wrong word to type.
     void afgebrokenLezenHoudtAlleenHeleWoorden_data()

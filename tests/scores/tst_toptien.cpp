@@ -606,7 +606,9 @@ private slots:
     }
 
     // The list's characters advance a whole 10 pixels, with the design's
-    // font or without it.
+    // font or without it. What lines the digits up under their headers is the
+    // advance; whether fontconfig calls the face fixed-pitch (it does not for
+    // every monospaced face) is beside the point.
     void lijstTekensSchuivenTienPixels_data()
     {
         QTest::addColumn<QString>("familie");
@@ -618,7 +620,6 @@ private slots:
     {
         QFETCH(QString, familie);
         const QFont font = LijstLettertype(familie);
-        QVERIFY(QFontInfo(font).fixedPitch());
         const QFontMetricsF maat(font);
         for (const QString tekens : {QStringLiteral("0"), QStringLiteral(" "), QStringLiteral("W"),
                                      QStringLiteral("i"),

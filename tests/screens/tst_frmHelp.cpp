@@ -215,6 +215,10 @@ private slots:
     void hetSchermToontSteedsHetHeleBeeld()
     {
         frmHelp& help = frmHelp::Laad();
+        // The ticks are the test's alone: the screen's own timer, due while
+        // events are processed, would change the frame after its flush and
+        // before the grab, the more often the slower the build.
+        const QSignalBlocker alleenDeTest(help.tmrVeld);
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
         const int H = help.picBuffer.height();

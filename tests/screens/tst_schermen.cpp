@@ -4,16 +4,20 @@
 #include "game/frmValtekst.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
+#include "screens/frmGebruik.h"
 #include "screens/frmHelp.h"
 #include "screens/frmIntro.h"
 #include "sound/frmMuziek.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -35,6 +39,7 @@ private slots:
         delete frmScores1::Geladen();
         delete frmEinde::Geladen();
         delete frmHelp::Geladen();
+        delete frmGebruik::Geladen();
         delete frmMuziek::Geladen();
         berichten.reset();
         map.reset();
@@ -176,6 +181,57 @@ private slots:
         frmScores1::Geladen()->close();
         QTRY_VERIFY(frmEinde::Geladen());
         QVERIFY(frmEinde::Geladen() && frmEinde::Geladen()->isVisible());
+    }
+
+    // The windows that pause a falling word, closed as the window manager
+    // closes them (title bar's close button, Alt+F4: a close event the
+    // window did not ask for): the word falls on from where it stood, just
+    // as their own close button lets it. The help closed while the
+    // information screen hides the game waits for that screen instead.
+    void sluitenDoorHetVensterbeheerLaatHetWoordVallen_data()
+    {
+        QTest::addColumn<QStringList>("openen");
+        QTest::addColumn<QStringList>("sluiten");
+        QTest::addColumn<QList<bool>>("valtNaElkeSluiting");
+        QTest::newRow("uitleg") << QStringList{"imgHelp"} << QStringList{"frmHelp"}
+                                << QList<bool>{true};
+        QTest::newRow("informatiescherm") << QStringList{"imgInfo"} << QStringList{"frmGebruik"}
+                                          << QList<bool>{true};
+        QTest::newRow("uitleg achter het informatiescherm")
+            << QStringList{"imgHelp", "imgInfo"} << QStringList{"frmHelp", "frmGebruik"}
+            << QList<bool>{false, true};
+    }
+    void sluitenDoorHetVensterbeheerLaatHetWoordVallen()
+    {
+        QFETCH(QStringList, openen);
+        QFETCH(QStringList, sluiten);
+        QFETCH(QList<bool>, valtNaElkeSluiting);
+        frmValtekst& hoofd = frmValtekst::Laad();
+        hoofd.show();
+        QTest::mouseClick(hoofd.cmdStarten, Qt::LeftButton);
+        hoofd.tmrWoord_Timer();
+        const int top = hoofd.lblWoord->y();
+        for (const QString& pictogram : openen) {
+            auto* knop = hoofd.findChild<QWidget*>(pictogram);
+            QVERIFY(knop);
+            QTest::mouseClick(knop, Qt::LeftButton);
+            QVERIFY(!hoofd.tmrWoord->isActive());
+        }
+        for (qsizetype i = 0; i < sluiten.size(); ++i) {
+            QPointer<QWidget> venster;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == sluiten.at(i) && w->isVisible())
+                    venster = w;
+            QVERIFY2(venster, qPrintable(sluiten.at(i)));
+            QVERIFY(venster->windowHandle());
+            venster->windowHandle()->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!venster || !venster->isVisible());
+            QCOMPARE(hoofd.tmrWoord->isActive(), valtNaElkeSluiting.at(i));
+        }
+        QVERIFY(hoofd.isVisible());
+        QVERIFY(Bezig);
+        QCOMPARE(hoofd.lblWoord->y(), top);
     }
 
     void afscheidNoemtDeNaam_data()

@@ -416,7 +416,45 @@ private slots:
         QTRY_VERIFY(Stil());
     }
 
-    // Started from a folder without tunes, the game plays on in silence.
+    // The music is played with the soundfont the tunes were balanced with,
+    // even when the system's default-GM link points at another one; the link
+    // stands in only when ours is gone, and with neither the choice is empty,
+    // which leaves the music silent.
+    void soundfontEigenVoorDatVanHetSysteem_data()
+    {
+        QTest::addColumn<QString>("eigen");   // "bestand", "map" or "weg"
+        QTest::addColumn<QString>("systeem"); // "link", "losse link" or "weg"
+        QTest::addColumn<QString>("gekozen"); // "eigen", "systeem" or ""
+        QTest::newRow("beide er") << "bestand" << "link" << "eigen";
+        QTest::newRow("eigen weg, link er") << "weg" << "link" << "systeem";
+        QTest::newRow("eigen is een map, link er") << "map" << "link" << "systeem";
+        QTest::newRow("eigen er, link wijst nergens heen") << "bestand" << "losse link" << "eigen";
+        QTest::newRow("eigen weg, link wijst nergens heen") << "weg" << "losse link" << "";
+        QTest::newRow("beide weg") << "weg" << "weg" << "";
+    }
+    void soundfontEigenVoorDatVanHetSysteem()
+    {
+        QFETCH(QString, eigen);
+        QFETCH(QString, systeem);
+        QFETCH(QString, gekozen);
+        QTemporaryDir sf2;
+        const QString eigenPad = sf2.filePath(QStringLiteral("TimGM6mb.sf2"));
+        const QString groot = sf2.filePath(QStringLiteral("FluidR3_GM.sf2"));
+        const QString linkPad = sf2.filePath(QStringLiteral("default-GM.sf2"));
+        if (eigen == QStringLiteral("bestand"))
+            QVERIFY(SchrijfBestand(eigenPad, "sfbk"));
+        else if (eigen == QStringLiteral("map"))
+            QVERIFY(QDir().mkpath(eigenPad));
+        if (systeem != QStringLiteral("weg"))
+            QVERIFY(QFile::link(groot, linkPad));
+        if (systeem == QStringLiteral("link"))
+            QVERIFY(SchrijfBestand(groot, "sfbk"));
+        const QString verwacht = gekozen == QStringLiteral("eigen")     ? eigenPad
+                                 : gekozen == QStringLiteral("systeem") ? linkPad
+                                                                        : QString();
+        QCOMPARE(Audio::KiesSoundfont({eigenPad, linkPad}), verwacht);
+    }
+
     // Dictation. The Dutch voice says "olifant" as some second of sound that
     // reaches the device while the call has long returned.
     void dicteeZegtHetWoordEchtHardop()
@@ -425,13 +463,15 @@ private slots:
         EigenStem stem;
         QVERIFY(stem.Beletsel().isEmpty());
         const qsizetype voor = Geschreven().size();
-        QElapsedTimer klok;
-        klok.start();
         stem.Spreek(QStringLiteral("olifant"));
-        QVERIFY(klok.elapsed() < 50);
+        // The device plays in real time: had the call waited for the word to
+        // be said, all of it would be written already.
+        const qsizetype bijTerugkeer = Geschreven().size();
         QTRY_VERIFY(!StilVanaf(Geschreven(), voor));
         QTRY_VERIFY_WITH_TIMEOUT(Stil(), 5000);
         const QList<qint16> samples = Geschreven().mid(voor);
+        QVERIFY2(bijTerugkeer - voor < samples.size() / 2,
+                 qPrintable(QStringLiteral("%1 van %2").arg(bijTerugkeer - voor).arg(samples.size())));
         // 10 ms windows with sound in them, both channels together.
         int klinkend = 0;
         for (qsizetype begin = 0; begin + 441 <= samples.size(); begin += 441) {
@@ -522,6 +562,7 @@ private slots:
         QVERIFY(!SynthetischeStem(QStringLiteral("olifant")).isEmpty());
     }
 
+    // Started from a folder without tunes, the game plays on in silence.
     void zonderGeluidmapBlijftHetStil()
     {
         QVERIFY(QDir(map->filePath(QStringLiteral("Geluid"))).removeRecursively());

@@ -36,12 +36,12 @@ namespace {
 
 // The image data of a rectangle of one colour, LZW-coded without compressing:
 // a clear code before every two pixels keeps every code three bits wide.
-QByteArray GifBeeldData(int pixels, int kleur)
+QByteArray GifBeeldData(qint64 pixels, int kleur)
 {
     constexpr int Wis = 4;
     constexpr int Einde = 5;
     QList<int> codes;
-    for (int i = 0; i < pixels; ++i) {
+    for (qint64 i = 0; i < pixels; ++i) {
         if (i % 2 == 0)
             codes << Wis;
         codes << kleur;
@@ -94,7 +94,11 @@ QByteArray GifStuk(const GifPlaatje& p)
     Voeg16(b, static_cast<quint16>(p.breedte));
     Voeg16(b, static_cast<quint16>(p.hoogte));
     b += '\0';
-    b += GifBeeldData(p.breedte * p.hoogte, p.kleur);
+    const qint64 rechthoek = qint64{p.breedte} * p.hoogte;
+    if (!p.pixels && rechthoek > MaxGifPixels)
+        qFatal("A GifPlaatje of %d x %d pixels needs the number of pixels its data holds",
+               p.breedte, p.hoogte);
+    b += GifBeeldData(p.pixels.value_or(rechthoek), p.kleur);
     return b;
 }
 

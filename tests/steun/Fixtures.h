@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <optional>
+
 // Byte-exact sound fixtures, made by the tests themselves so each case shows
 // what it plays.
 
@@ -29,7 +31,13 @@ struct GifPlaatje
     int breedte = 1;
     int hoogte = 1;
     int kleur = 0;
+    // How many pixels its data holds, where that is not the whole rectangle:
+    // a frame that claims more than it carries, as a damaged or hostile file
+    // does. A rectangle of more than MaxGifPixels must say it, since its
+    // data could not be written out.
+    std::optional<qint64> pixels;
 };
+inline constexpr qint64 MaxGifPixels = 16 * 1024 * 1024;
 
 // An animated GIF89a, byte for byte, of the form the game splits well: every
 // image directly behind a four-byte graphic control extension, each of which

@@ -156,7 +156,7 @@ Palet MaakPalet(const std::vector<QImage>& beelden, int volgorde)
     return palet;
 }
 
-Indexbeeld NaarPalet(const QImage& beeld, const Palet& palet)
+QRect Dekking(const QImage& beeld)
 {
     const QImage argb = beeld.convertToFormat(QImage::Format_ARGB32);
     int links = argb.width(), rechts = -1, boven = argb.height(), onder = -1;
@@ -170,15 +170,25 @@ Indexbeeld NaarPalet(const QImage& beeld, const Palet& palet)
                 onder = std::max(onder, y);
             }
     }
-    const QRect dekking = rechts < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(links, boven), QPoint(rechts, onder));
+    return rechts < 0 ? QRect() : QRect(QPoint(links, boven), QPoint(rechts, onder));
+}
 
+Indexbeeld NaarPalet(const QImage& beeld, const Palet& palet)
+{
+    const QRect dekking = Dekking(beeld);
+    return NaarPalet(beeld, palet, dekking.isEmpty() ? QRect(0, 0, 1, 1) : dekking);
+}
+
+Indexbeeld NaarPalet(const QImage& beeld, const Palet& palet, const QRect& vak)
+{
+    const QImage argb = beeld.convertToFormat(QImage::Format_ARGB32);
     Indexbeeld uit;
-    uit.rechthoek = dekking;
-    uit.indices.reserve(std::size_t(dekking.width()) * std::size_t(dekking.height()));
+    uit.rechthoek = vak;
+    uit.indices.reserve(std::size_t(vak.width()) * std::size_t(vak.height()));
     std::unordered_map<QRgb, std::uint8_t> gevonden;
-    for (int y = dekking.top(); y <= dekking.bottom(); ++y) {
+    for (int y = vak.top(); y <= vak.bottom(); ++y) {
         const QRgb* rij = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = dekking.left(); x <= dekking.right(); ++x) {
+        for (int x = vak.left(); x <= vak.right(); ++x) {
             if (qAlpha(rij[x]) < 128) {
                 uit.indices.push_back(0);
                 continue;

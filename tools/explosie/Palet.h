@@ -29,9 +29,16 @@ struct Indexbeeld
 // the coded pictures without changing how they look.
 Palet MaakPalet(const std::vector<QImage>& beelden, int volgorde);
 
+// The smallest rectangle that holds every pixel of alpha 128 or more; empty
+// when there is none.
+QRect Dekking(const QImage& beeld);
+
 // Every pixel to the nearest palette colour in RGB; alpha below 128 becomes
 // transparent, as a GIF knows no half measures. The frame is cut to its
 // opaque pixels; an empty frame keeps one transparent pixel.
 Indexbeeld NaarPalet(const QImage& beeld, const Palet& palet);
+// The same, cut to `vak` (inside the picture) instead: what lies outside it
+// is left out.
+Indexbeeld NaarPalet(const QImage& beeld, const Palet& palet, const QRect& vak);
 
 } // namespace Explosie

@@ -317,16 +317,19 @@ const Twinkel Twinkels[] = {
     {11, 10, 0.92, 6.5}, {0, 11, 0.95, 7.0}, {6, 11, 0.95, 7.0},
 };
 
-QImage LeegBeeld()
+// Painted in the screen's own coordinates whatever the ratio: the picture's
+// device pixel ratio makes the painter draw every shape that many times as big.
+QImage LeegBeeld(int verhouding)
 {
-    QImage beeld(Breedte, Hoogte, QImage::Format_ARGB32_Premultiplied);
+    QImage beeld(Breedte * verhouding, Hoogte * verhouding, QImage::Format_ARGB32_Premultiplied);
+    beeld.setDevicePixelRatio(verhouding);
     beeld.fill(Qt::transparent);
     return beeld;
 }
 
 } // namespace
 
-std::vector<QImage> TekenBeelden()
+std::vector<QImage> TekenBeelden(int verhouding)
 {
     // The size of the fire per frame: fast at first, then slowing down, full
     // in the last frame but one so a game without sound ends on a whole burst.
@@ -337,7 +340,7 @@ std::vector<QImage> TekenBeelden()
 
     std::vector<QImage> beelden;
     for (int k = 0; k < AantalBeelden; ++k) {
-        QImage beeld = LeegBeeld();
+        QImage beeld = LeegBeeld(verhouding);
         QPainter p(&beeld);
         p.setRenderHint(QPainter::Antialiasing);
         const double hitte = std::clamp(1.0 - k / 5.0, 0.0, 1.0);

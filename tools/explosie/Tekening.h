@@ -27,7 +27,8 @@ inline constexpr std::array<int, AantalBeelden> Vertragingen = {6, 6, 7, 7, 8, 8
 // The frames, each Breedte x Hoogte in QImage::Format_ARGB32. The game never
 // clears between frames: each one is drawn over all before it, so a frame
 // need only hold what is new, and whatever it leaves transparent shows the
-// frames underneath.
-std::vector<QImage> TekenBeelden();
+// frames underneath. At `verhouding` 2 the same drawing comes out with twice the
+// pixels each way, for screens that show the game at double size.
+std::vector<QImage> TekenBeelden(int verhouding = 1);
 
 } // namespace Explosie

@@ -11,19 +11,50 @@
 
 #include <cstdio>
 
+namespace {
+
+// The rectangle of each frame of the double-size file: what it covers and at
+// least twice the ordinary frame's rectangle (the sharper outline's
+// antialiasing reaches a device pixel or two further), widened to even
+// pixels, so that at half its offset and size every frame stands on whole
+// pixels of the game's layout, just where the ordinary frame stands.
+std::vector<QRect> DubbeleVakken(const std::vector<QImage>& enkel, const std::vector<QImage>& dubbel)
+{
+    std::vector<QRect> vakken;
+    for (std::size_t k = 0; k < enkel.size(); ++k) {
+        QRect vak = Explosie::Dekking(enkel[k]);
+        if (vak.isEmpty())
+            vak = QRect(0, 0, 1, 1);
+        vak = QRect(vak.topLeft() * 2, vak.size() * 2) | Explosie::Dekking(dubbel[k]);
+        const QPoint begin(vak.left() & ~1, vak.top() & ~1);
+        const QPoint einde((vak.right() + 2) & ~1, (vak.bottom() + 2) & ~1);
+        vakken.emplace_back(begin, QSize(einde.x() - begin.x(), einde.y() - begin.y()));
+    }
+    return vakken;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList argumenten = app.arguments();
+    QStringList argumenten = app.arguments();
+    // --2x writes explosie4@2x.gif instead: the same animation with twice the
+    // pixels each way, which the game shows on a screen that it scales up.
+    const bool dubbel = argumenten.removeAll(QStringLiteral("--2x")) > 0;
+    const int verhouding = dubbel ? 2 : 1;
     const QString map = argumenten.size() > 1 ? argumenten.at(1) : QDir::current().filePath(QStringLiteral("Beeld"));
     if (!QDir().mkpath(map)) {
         std::fprintf(stderr, "explosie: cannot make folder %s\n", qPrintable(map));
         return 1;
     }
-    const QString pad = QDir(map).filePath(QStringLiteral("explosie4.gif"));
+    const QString pad = QDir(map).filePath(dubbel ? QStringLiteral("explosie4@2x.gif") : QStringLiteral("explosie4.gif"));
 
     using namespace Explosie;
-    const std::vector<QImage> beelden = TekenBeelden();
+    const std::vector<QImage> beelden = TekenBeelden(verhouding);
+    const std::vector<QRect> vakken = dubbel ? DubbeleVakken(TekenBeelden(1), beelden) : std::vector<QRect>();
+    const int breedte = Breedte * verhouding;
+    const int hoogte = Hoogte * verhouding;
 
     // The splitter would cut the file wherever 00 21 F9 stands, so a file
     // that holds it by chance is written once more with the palette turned.
@@ -36,8 +67,9 @@ int main(int argc, char** argv)
         palet = MaakPalet(beelden, poging * 7);
         frames.clear();
         for (std::size_t k = 0; k < beelden.size(); ++k)
-            frames.push_back({NaarPalet(beelden[k], palet), Vertragingen[k]});
-        if (!SchrijfGif(Breedte, Hoogte, palet, frames, gif, fout)) {
+            frames.push_back({dubbel ? NaarPalet(beelden[k], palet, vakken[k]) : NaarPalet(beelden[k], palet),
+                              Vertragingen[k]});
+        if (!SchrijfGif(breedte, hoogte, palet, frames, gif, fout)) {
             std::fprintf(stderr, "explosie: %s\n", qPrintable(fout));
             return 1;
         }
@@ -49,7 +81,7 @@ int main(int argc, char** argv)
     }
 
     std::vector<QImage> gezien;
-    if (!Controleer(gif, Breedte, Hoogte, palet, frames, gezien, fout)) {
+    if (!Controleer(gif, breedte, hoogte, palet, frames, gezien, fout)) {
         std::fprintf(stderr, "explosie: %s; nothing written\n", qPrintable(fout));
         return 1;
     }
@@ -60,7 +92,7 @@ int main(int argc, char** argv)
         return 1;
     }
     int duur = 0;
-    std::printf("%s: %dx%d, %zu frames, %zu colours, %lld bytes\n", qPrintable(pad), Breedte, Hoogte,
+    std::printf("%s: %dx%d, %zu frames, %zu colours, %lld bytes\n", qPrintable(pad), breedte, hoogte,
                 frames.size(), palet.kleuren.size() - 1, static_cast<long long>(gif.bytes.size()));
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const QRect& r = frames[k].beeld.rechthoek;
@@ -71,7 +103,8 @@ int main(int argc, char** argv)
     }
     std::printf("  the animation takes %d ms before its last frame\n", duur);
 
-    if (argumenten.size() > 2 && !SchrijfVoorbeelden(argumenten.at(2), map, gezien, frames))
+    // The previews are laid out for the ordinary size.
+    if (!dubbel && argumenten.size() > 2 && !SchrijfVoorbeelden(argumenten.at(2), map, gezien, frames))
         return 1;
     return 0;
 }

@@ -27,9 +27,12 @@ QPen Pen(const QColor& kleur, double dikte)
     return pen;
 }
 
-QImage NieuwBeeld()
+// Everything is drawn in the picture's own coordinates at any ratio: the
+// device pixel ratio makes the painter lay every shape that many times as big.
+QImage NieuwBeeld(int verhouding)
 {
-    QImage beeld(Breedte, Hoogte, QImage::Format_RGB32);
+    QImage beeld(Breedte * verhouding, Hoogte * verhouding, QImage::Format_RGB32);
+    beeld.setDevicePixelRatio(verhouding);
     beeld.fill(Wit);
     return beeld;
 }
@@ -424,9 +427,9 @@ void TekenKerk(QPainter& p, double cx, double grond)
 
 } // namespace
 
-QImage TekenSkyline1()
+QImage TekenSkyline1(int verhouding)
 {
-    QImage beeld = NieuwBeeld();
+    QImage beeld = NieuwBeeld(verhouding);
     Toeval t(0x6772616368740001ull);
     {
         QPainter p(&beeld);
@@ -745,9 +748,9 @@ void TekenFietser(QPainter& p, QPointF voet, double g, const QColor& fiets, cons
 
 } // namespace
 
-QImage TekenSkyline2()
+QImage TekenSkyline2(int verhouding)
 {
-    QImage beeld = NieuwBeeld();
+    QImage beeld = NieuwBeeld(verhouding);
     Toeval t(0x7374616473746164ull);
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
@@ -965,9 +968,9 @@ QImage TekenSkyline2()
 
 // --- Skyline 3: a summer evening ---------------------------------------------
 
-QImage TekenSkyline3()
+QImage TekenSkyline3(int verhouding)
 {
-    QImage beeld = NieuwBeeld();
+    QImage beeld = NieuwBeeld(verhouding);
     Toeval t(0x61766f6e64000003ull);
     {
         QPainter p(&beeld);

@@ -794,6 +794,9 @@ void TekenWeerspiegeling(QImage& beeld, int boven, int onder, int spiegellijn, c
                          double golf)
 {
     const QImage bron = beeld.copy();
+    // The rows are given in the picture's own coordinates; the work is done
+    // per device pixel, with the ripples laid out as at ratio 1.
+    const int r = qRound(beeld.devicePixelRatio());
     const int hoogte = onder - boven;
     auto Monster = [&](int y, double x, int kanaal) {
         // Linear between two neighbours, so the ripples bend smoothly.
@@ -806,20 +809,22 @@ void TekenWeerspiegeling(QImage& beeld, int boven, int onder, int spiegellijn, c
         const double b = (rij[x1] >> shift) & 0xFF;
         return a + (b - a) * f;
     };
-    for (int y = boven; y < onder; ++y) {
-        const int d = y - boven;
-        const double diepte = double(d) / hoogte;
+    for (int y = boven * r; y < onder * r; ++y) {
+        const int dr = y - boven * r;
+        const double d = double(dr) / r;
+        const double diepte = d / hoogte;
         // The reflection is squashed a little and sways more further from the quay.
-        const double bronY = spiegellijn - 1 - d * 1.25;
+        const double bronY = spiegellijn * r - 1 - dr * 1.25;
         const int y0 = int(std::floor(bronY));
-        const double verschuiving = golf * (0.5 + diepte) * std::sin(d * 0.42) + golf * 0.4 * std::sin(d * 0.17 + 1);
+        const double verschuiving =
+            r * (golf * (0.5 + diepte) * std::sin(d * 0.42) + golf * 0.4 * std::sin(d * 0.17 + 1));
         const double t = std::min(1.0, menging + diepte * 0.25);
         const double water3[3] = {double(water.red()), double(water.green()), double(water.blue())};
         QRgb* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y));
         for (int x = 0; x < beeld.width(); ++x) {
             int kanalen[3];
             for (int k = 0; k < 3; ++k) {
-                const double c = (Monster(y0, x + verschuiving, k) + Monster(y0 - 1, x + verschuiving, k)) / 2;
+                const double c = (Monster(y0, x + verschuiving, k) + Monster(y0 - r, x + verschuiving, k)) / 2;
                 kanalen[k] = int(std::lround(c + (water3[k] - c) * t));
             }
             rij[x] = qRgb(kanalen[0], kanalen[1], kanalen[2]);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QStringList>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ namespace {
 // leave it readable.
 constexpr double Minimum = 3.0;
 constexpr double VereistAandeel = 99.0;
+// The JPEG quality of the double-size pictures.
+constexpr int DubbeleKwaliteit = 80;
 
 struct Leesbaarheid
 {
@@ -24,27 +27,28 @@ struct Leesbaarheid
     double laagste = 21; // the worst contrast found there
 };
 
-Leesbaarheid MeetLeesbaarheid(const QImage& beeld)
+Leesbaarheid MeetLeesbaarheid(const QImage& beeld, int verhouding)
 {
     const QImage rgb = beeld.convertToFormat(QImage::Format_RGB32);
+    const QRect gebied(Valgebied.topLeft() * verhouding, Valgebied.size() * verhouding);
     Leesbaarheid uitkomst;
     long goed = 0;
-    for (int y = Valgebied.top(); y <= Valgebied.bottom(); ++y) {
+    for (int y = gebied.top(); y <= gebied.bottom(); ++y) {
         const QRgb* rij = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = Valgebied.left(); x <= Valgebied.right(); ++x) {
+        for (int x = gebied.left(); x <= gebied.right(); ++x) {
             const double verhouding = Contrastverhouding(rij[x], Woordkleur);
             goed += verhouding >= Minimum;
             uitkomst.laagste = std::min(uitkomst.laagste, verhouding);
         }
     }
-    uitkomst.aandeel = 100.0 * goed / (double(Valgebied.width()) * Valgebied.height());
+    uitkomst.aandeel = 100.0 * goed / (double(gebied.width()) * gebied.height());
     return uitkomst;
 }
 
 struct Plaat
 {
     const char* naam;
-    QImage (*teken)();
+    QImage (*teken)(int);
     bool achterWoorden; // the goodbye picture shows no falling words
 };
 
@@ -53,7 +57,12 @@ struct Plaat
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const QStringList argumenten = app.arguments();
+    QStringList argumenten = app.arguments();
+    // --2x writes skyline1@2x.jpg and the others instead: the same drawings
+    // with twice the pixels each way, which the game shows on a screen that
+    // it scales up.
+    const bool dubbel = argumenten.removeAll(QStringLiteral("--2x")) > 0;
+    const int verhouding = dubbel ? 2 : 1;
     const QString map = argumenten.size() > 1 ? argumenten.at(1) : QDir::current().filePath(QStringLiteral("Beeld"));
     if (!QDir().mkpath(map)) {
         std::fprintf(stderr, "skyline: cannot make folder %s\n", qPrintable(map));
@@ -67,9 +76,19 @@ int main(int argc, char** argv)
     };
     int fouten = 0;
     for (const Plaat& plaat : platen) {
-        const QString pad = QDir(map).filePath(QString::fromLatin1(plaat.naam));
-        const QImage beeld = plaat.teken();
-        if (beeld.size() != QSize(Skyline::Breedte, Skyline::Hoogte) || !beeld.save(pad, "JPG", 92)) {
+        QString naam = QString::fromLatin1(plaat.naam);
+        if (dubbel)
+            naam.insert(naam.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        const QString pad = QDir(map).filePath(naam);
+        const QImage beeld = plaat.teken(verhouding);
+        QImageWriter schrijver(pad, "jpeg");
+        // Twice the pixels each way hide the coder's small faults at half
+        // their size, so the double picture takes a lower quality and stays
+        // about twice, not four times, the size of the ordinary one. Its
+        // Huffman tables are fitted to the picture: smaller at no loss.
+        schrijver.setQuality(dubbel ? DubbeleKwaliteit : 92);
+        schrijver.setOptimizedWrite(dubbel);
+        if (beeld.size() != QSize(Skyline::Breedte, Skyline::Hoogte) * verhouding || !schrijver.write(beeld)) {
             std::fprintf(stderr, "skyline: cannot write %s\n", qPrintable(pad));
             ++fouten;
             continue;
@@ -81,10 +100,10 @@ int main(int argc, char** argv)
             ++fouten;
             continue;
         }
-        const Leesbaarheid meting = MeetLeesbaarheid(terug);
+        const Leesbaarheid meting = MeetLeesbaarheid(terug, verhouding);
         const bool goed = !plaat.achterWoorden || meting.aandeel >= VereistAandeel;
         std::printf("%s: %dx%d, %.2f %% of the fall area gives dark blue 3:1 or more (lowest %.2f:1)%s\n",
-                    plaat.naam, terug.width(), terug.height(), meting.aandeel, meting.laagste,
+                    qPrintable(naam), terug.width(), terug.height(), meting.aandeel, meting.laagste,
                     plaat.achterWoorden ? (goed ? "" : "  TOO LITTLE") : ", no words fall on it");
         if (!goed)
             ++fouten;
