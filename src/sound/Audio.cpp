@@ -207,6 +207,9 @@ void BereidVoor()
             std::call_once(apparaat.soundfontGeprobeerd, &LaadSoundfont);
         // Reading the soundfont leaves megabytes of scratch behind.
         GeefGeheugenTerug();
+        // SDL keeps an error text for every thread that calls it, and frees
+        // it by itself only in threads it started.
+        SDL_TLSCleanup();
     });
 }
 

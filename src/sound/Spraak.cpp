@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <SDL.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <condition_variable>
@@ -179,7 +180,7 @@ struct EigenStem::Werk
                 std::unique_lock<std::mutex> wacht(slot);
                 wekker.wait(wacht, [this] { return stoppen || volgende.has_value(); });
                 if (stoppen)
-                    return;
+                    break;
                 woord = *volgende;
                 volgende.reset();
             }
@@ -194,6 +195,9 @@ struct EigenStem::Werk
             if (spraak && !stoppen && !volgende)
                 Audio::SpeelSpraak(std::move(spraak));
         }
+        // SDL keeps an error text for every thread that calls it, and frees
+        // it by itself only in threads it started.
+        SDL_TLSCleanup();
     }
 };
 
