@@ -18,6 +18,10 @@ AnimGifProefUitslag ProefAnimGif(QByteArrayView gif)
 {
     AnimGifProefUitslag uitslag;
     const qsizetype L = gif.size();
+    // The check of a double-size twin reads two outside files at once; the
+    // input's halves stand in for them, so it too is fuzzed for reads out
+    // of bounds.
+    uitslag.tweeling = IsDubbeleAnimGif(gif.first(L / 2), gif.sliced(L / 2));
     const AnimGifDelen delen = SplitsAnimGif(gif);
     uitslag.beelden = delen.beelden.size();
 

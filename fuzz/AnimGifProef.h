@@ -14,6 +14,8 @@ struct AnimGifProefUitslag
     qsizetype beelden = 0;
     // Frames decoded before the first the game would give up on.
     qsizetype gedecodeerd = 0;
+    // Whether the input's second half passed as the first half's twin.
+    bool tweeling = false;
 };
 
 AnimGifProefUitslag ProefAnimGif(QByteArrayView gif);
