@@ -177,16 +177,18 @@ QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, 
     frame->setFont(font);
     // The whole rectangle takes the back colour, the title's band above the
     // border too: frames stacked edge to edge then show no strip of what lies
-    // behind them beside their titles.
+    // behind them beside their titles. A frame without a title needs no band:
+    // its border is its edge.
     frame->setStyleSheet(
         QStringLiteral("QGroupBox { background-color: %1; background-clip: margin;"
-                       " border: 1px solid #808080; margin-top: 10px; }"
+                       " border: 1px solid #808080; margin-top: %4; }"
                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px;"
                        " color: %2; background-color: %1; }"
                        "QRadioButton, QCheckBox { color: %3; background-color: %1; }"
                        // A choice that cannot be made looks it, not only its box.
                        "QRadioButton:disabled, QCheckBox:disabled { color: #808080; }")
-            .arg(VbKleurCss(grondkleur), VbKleurCss(titelkleur), VbKleurCss(keuzekleur)));
+            .arg(VbKleurCss(grondkleur), VbKleurCss(titelkleur), VbKleurCss(keuzekleur),
+                 titel.isEmpty() ? QStringLiteral("0px") : QStringLiteral("10px")));
     return frame;
 }
 

@@ -319,7 +319,7 @@ void frmValtekst::MaakInstellingen()
     chkFoutjes = new QCheckBox(QStringLiteral("Foutjes tonen"), fraInstellen5);
     chkFoutjes->setObjectName(QStringLiteral("chkFoutjes"));
     chkFoutjes->setFont(keuzeFont);
-    ZetPlaats(chkFoutjes, 240, 240, 2535, 300);
+    ZetPlaats(chkFoutjes, 240, 195, 2535, 360);
     chkFoutjes->setChecked(true);
 
     // Beside it, over the field, so every other frame keeps its place.
@@ -327,14 +327,14 @@ void frmValtekst::MaakInstellingen()
     chkDictee = new QCheckBox(QStringLiteral("Dictee"), fraInstellen6);
     chkDictee->setObjectName(QStringLiteral("chkDictee"));
     chkDictee->setFont(keuzeFont);
-    ZetPlaats(chkDictee, 240, 240, 1575, 300);
+    ZetPlaats(chkDictee, 240, 195, 1575, 360);
 
     // Further along the same row.
     fraInstellen7 = MaakInstelFrame(QStringLiteral("fraInstellen7"), QString(), 6960, 2295, 2055, 705);
     chkRustig = new QCheckBox(QStringLiteral("Rustig"), fraInstellen7);
     chkRustig->setObjectName(QStringLiteral("chkRustig"));
     chkRustig->setFont(keuzeFont);
-    ZetPlaats(chkRustig, 240, 240, 1575, 300);
+    ZetPlaats(chkRustig, 240, 195, 1575, 360);
     // Slower and faster at once means nothing: choosing one drops the other.
     connect(chkRustig, &QCheckBox::toggled, this, [this](bool aan) {
         if (aan)
@@ -353,7 +353,7 @@ void frmValtekst::MaakInstellingen()
     chkWareGrootte->setFont(keuzeFont);
     chkWareGrootte->setToolTip(QStringLiteral("Het spel op zijn eigen grootte, linksboven; geldt vanaf "
                                               "de volgende keer dat je het spel start."));
-    ZetPlaats(chkWareGrootte, 240, 240, 2655, 300);
+    ZetPlaats(chkWareGrootte, 240, 195, 2655, 360);
     chkWareGrootte->setChecked(WareGrootte());
 
     fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
