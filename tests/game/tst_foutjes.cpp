@@ -242,7 +242,6 @@ private slots:
         QFETCH(QString, ernaast);
 
         SpeelMap map;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, map.path());
         const frmValtekst scherm;
         const int valwoord = scherm.lblWoord->font().pixelSize();
         QVERIFY(valwoord > 0);

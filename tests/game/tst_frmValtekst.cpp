@@ -60,8 +60,6 @@ private slots:
     void init()
     {
         map.emplace();
-        // The user's own settings are never the test's to read or write.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, map->filePath(QStringLiteral("instellingen")));
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         QVERIFY(SchrijfBestand(map->filePath(Explosiebestand), AnimGifBestand(40, 70, Explosieplaatjes)));
         berichten = std::make_unique<GescripteBerichten>();

@@ -57,8 +57,6 @@ private slots:
     void init()
     {
         map.emplace();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           map->filePath(QStringLiteral("instellingen")));
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Beeld/explosie4.gif")),
                                Bronbestand(QStringLiteral("explosie4.gif"))));

@@ -3,6 +3,8 @@
 #include "common/Algemeen.h"
 
 #include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -124,10 +126,15 @@ SpeelMap::SpeelMap()
     QDir().mkpath(map.filePath(QStringLiteral("Data")));
     ZetToepassingsMap(map.path());
     QDir::setCurrent(map.path());
+    // The user's own settings ("Ware grootte") are never a test's to read or
+    // write: a game in this folder keeps them here.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, map.filePath(QStringLiteral("instellingen")));
 }
 
 SpeelMap::~SpeelMap()
 {
     ZetToepassingsMap(QString());
     QDir::setCurrent(vorigeWerkmap);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
