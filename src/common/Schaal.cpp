@@ -50,21 +50,15 @@ double SchaalVoor(QSizeF beschikbaar, QSizeF veld_, double titelbalk)
 
 Schaalbesluit KiesSchaal(int& argc, char** argv)
 {
+    if (WareGrootte())
+        return besluit = Schaalbesluit{};
     Schaalbesluit nieuw;
-    if (WareGrootte()) {
-        nieuw.reden = QStringLiteral("Ware grootte");
-        ZetSchaalbesluit(nieuw);
-        return nieuw;
-    }
     nieuw.gecentreerd = true;
     // A desktop or user that set Qt's own scaling has decided: the game
     // then only lays its field in the middle.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")
-        || qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0")) {
-        nieuw.reden = QStringLiteral("Qt's scaling as set by the user");
-        ZetSchaalbesluit(nieuw);
-        return nieuw;
-    }
+        || qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0"))
+        return besluit = nieuw;
     QSizeF beschikbaar;
     {
         // Qt takes its scale factor only when the application is made, and
@@ -76,13 +70,11 @@ Schaalbesluit KiesSchaal(int& argc, char** argv)
             beschikbaar = scherm->availableGeometry().size();
     }
     nieuw.factor = SchaalVoor(beschikbaar, Veldmaat(), Titelbalk);
-    nieuw.reden = QStringLiteral("%1 × %2 free").arg(beschikbaar.width()).arg(beschikbaar.height());
     if (nieuw.factor != 1.0) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(nieuw.factor, 'f', 2));
         eigenFactor = true;
     }
-    ZetSchaalbesluit(nieuw);
-    return nieuw;
+    return besluit = nieuw;
 }
 
 void RuimSchaalOp()
@@ -90,16 +82,6 @@ void RuimSchaalOp()
     if (eigenFactor)
         qunsetenv("QT_SCALE_FACTOR");
     eigenFactor = false;
-}
-
-const Schaalbesluit& HuidigSchaalbesluit()
-{
-    return besluit;
-}
-
-void ZetSchaalbesluit(const Schaalbesluit& nieuw)
-{
-    besluit = nieuw;
 }
 
 bool WareGrootte()

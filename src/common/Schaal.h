@@ -24,25 +24,22 @@ QSize Veldmaat();
 // sensible area to measure.
 double SchaalVoor(QSizeF beschikbaar, QSizeF veld, double titelbalk);
 
-// How the scale was decided at start, for the benchmark and --mappen.
+// How the scale was decided at start.
 struct Schaalbesluit
 {
     double factor = 1.0;
-    // The game laid the field in the middle of its screens.
+    // The game lays its fields in the middle of its screens.
     bool gecentreerd = false;
-    QString reden;
 };
 
 // Decides the scale before the QApplication is made: sets QT_SCALE_FACTOR
 // for it, unless the user chose "Ware grootte" or set Qt's scaling
 // variables, whose choice then stands. Call RuimSchaalOp() once the
 // application exists, so programs the game starts (a browser) do not inherit
-// the factor.
+// the factor. Where KiesSchaal never ran (as in the tests) nothing is
+// scaled or centred.
 Schaalbesluit KiesSchaal(int& argc, char** argv);
 void RuimSchaalOp();
-// The decision of this run (the default one in tests: no scale, not centred).
-const Schaalbesluit& HuidigSchaalbesluit();
-void ZetSchaalbesluit(const Schaalbesluit& besluit);
 
 // The switch "Ware grootte": the game at design size, top left, as designed.
 // Kept between runs in the user's settings; it counts from the next start.
