@@ -44,7 +44,7 @@ public:
             bijBericht();
         return Knop::OK;
     }
-    std::optional<QString> InputBox(QWidget*, const QString&, const QString&) override
+    std::optional<QString> InputBox(QWidget*, const QString&, const QString&, const QStringList&) override
     {
         return QString();
     }

@@ -56,10 +56,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.zovaro.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no shared library names: the window system's plugin, the soundfont the
 # tunes play with, the fonts the screens are laid out in, Qt's Dutch words, the
-# Dutch dictionary of the dictation. (Hunspell's own library, libhunspell-1.7-0,
+# Dutch dictionary of the dictation, the SQLite driver of the learning record
+# (a Qt plugin, loaded by name). (Hunspell's own library, libhunspell-1.7-0,
 # comes in through the shared libraries, with its version.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, hunspell-nl")
+    "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, hunspell-nl, libqt6sql6-sqlite")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "typing and spelling game for Dutch-speaking children")
 set(CPACK_PACKAGE_DESCRIPTION "A word drops down a city skyline; the child types it and presses 'Juist ?'
 before it hits the ground, where it bursts. Words of 7 to 12 letters, series

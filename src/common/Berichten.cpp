@@ -26,22 +26,31 @@ public:
         box.setTextFormat(Qt::PlainText);
         if (knoppen == Knoppen::JaNee)
             box.setDefaultButton(QMessageBox::Yes);
+        else if (knoppen == Knoppen::JaNeeVeilig)
+            box.setDefaultButton(QMessageBox::No);
         const int antwoord = box.exec();
         if (knoppen == Knoppen::OK)
             return Knop::OK;
         return antwoord == QMessageBox::Yes ? Knop::Ja : Knop::Nee;
     }
 
-    std::optional<QString> InputBox(QWidget* ouder, const QString& prompt,
-                                    const QString& titel) override
+    std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
+                                    const QStringList& keuzes) override
     {
-        bool ok = false;
-        const QString tekst = QInputDialog::getText(ouder, titel, EnkeleRegeleinden(prompt),
-                                                    QLineEdit::Normal,
-                                                    QString(), &ok);
-        if (!ok)
+        QInputDialog box(ouder);
+        box.setWindowTitle(titel);
+        box.setLabelText(EnkeleRegeleinden(prompt));
+        box.setInputMode(QInputDialog::TextInput);
+        // With names to offer, a list that drops down under the box; its
+        // text starts empty, so a new child types as before.
+        if (!keuzes.isEmpty()) {
+            box.setComboBoxItems(keuzes);
+            box.setComboBoxEditable(true);
+        }
+        box.setTextValue(QString());
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return tekst;
+        return box.textValue();
     }
 };
 
@@ -66,7 +75,8 @@ Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pic
     return huidigeBerichten->MsgBox(ouder, tekst, knoppen, pictogram, TitelOfProgramma(titel));
 }
 
-std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel)
+std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
+                                const QStringList& keuzes)
 {
-    return huidigeBerichten->InputBox(ouder, prompt, TitelOfProgramma(titel));
+    return huidigeBerichten->InputBox(ouder, prompt, TitelOfProgramma(titel), keuzes);
 }

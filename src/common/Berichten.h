@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -9,7 +10,9 @@ class QWidget;
 // The modal message and input boxes go through this one interface, so that a
 // test can answer them; the game itself uses the Qt boxes.
 enum class Pictogram { Informatie, Uitroep, Kritiek };
-enum class Knoppen { OK, JaNee };
+// JaNeeVeilig asks before something that cannot be undone: Nee is the
+// button that Enter presses.
+enum class Knoppen { OK, JaNee, JaNeeVeilig };
 enum class Knop { OK, Ja, Nee };
 
 class Berichten
@@ -18,9 +21,10 @@ public:
     virtual ~Berichten() = default;
     virtual Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen,
                         Pictogram pictogram, const QString& titel) = 0;
-    // std::nullopt when the player cancels.
+    // std::nullopt when the player cancels. `keuzes` are answers offered to
+    // pick from; anything else may still be typed.
     virtual std::optional<QString> InputBox(QWidget* ouder, const QString& prompt,
-                                            const QString& titel) = 0;
+                                            const QString& titel, const QStringList& keuzes) = 0;
 };
 
 // The boxes in use; nullptr returns to the Qt boxes. The caller keeps ownership.
@@ -34,4 +38,5 @@ inline const QString CrLf = QStringLiteral("\r\n");
 
 Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
             const QString& titel = QString());
-std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel);
+std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
+                                const QStringList& keuzes = {});

@@ -5,8 +5,11 @@
 
 #include "common/Algemeen.h"
 #include "game/frmFoutjes.h"
+#include "leren/Leerrecord.h"
+#include "leren/frmVoortgang.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QDateTime>
 #include <QRandomGenerator>
 
@@ -21,11 +24,15 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
     // child the game.
     VoegResultaatToe(ResultaatRegel(QDateTime::currentDateTime(), Naam, niveau, aantal, punten,
                                     reeks.goed, reeks.Woorden()));
+    Leren->ToonMelding(this);
     if (reeks.foutjes.isEmpty())
         return;
     frmFoutjes& venster = frmFoutjes::Laad();
     connect(&venster, &frmFoutjes::Oefenen, this, &frmValtekst::OefenWoorden, Qt::UniqueConnection);
+    connect(&venster, &frmFoutjes::ToonVoortgang, this, &frmValtekst::cmdVoortgang_Click,
+            Qt::UniqueConnection);
     venster.Toon(reeks);
+    venster.cmdVoortgang->setVisible(Leren->IsOpen());
     // Over the middle of the field, wherever the field stands on the screen.
     venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
     venster.show();
@@ -39,8 +46,49 @@ void frmValtekst::OefenWoorden(const QStringList& woorden)
         return;
     // The window came after the series' reset, so the screen is ready: the
     // practice is a series like any other, of its own words.
-    OefenLijst = woorden;
-    std::shuffle(OefenLijst.begin(), OefenLijst.end(), *QRandomGenerator::global());
+    // Words missed on earlier days come along, but none of the ones just
+    // missed is left out for them.
+    const QStringList herhaal = chkFoutjes->isChecked() ? Leren->AanDeBeurt(Niveau) : QStringList();
+    OefenLijst = Leitner::MengOefening(woorden, herhaal, *QRandomGenerator::global());
     AantalOefeningen = static_cast<qint16>(OefenLijst.size());
     cmdStarten_Click();
+}
+
+void frmValtekst::PlanReeks()
+{
+    // A practice series has been mixed already; switched off, every word is
+    // drawn as it always was.
+    if (!OefenLijst.isEmpty() || !chkFoutjes->isChecked())
+        return;
+    const QStringList herhaal = Leren->AanDeBeurt(Niveau);
+    if (!herhaal.isEmpty())
+        OefenLijst = Leitner::MengReeks(AantalOefeningen, herhaal, *QRandomGenerator::global());
+}
+
+void frmValtekst::Onthoud(Uitkomst uitkomst)
+{
+    if (!chkFoutjes->isChecked())
+        return;
+    // A word too late took as long as its fall, not the explosion after it.
+    const qint64 duur = uitkomst == Uitkomst::TeLaat && valDuur >= 0 ? valDuur : woordKlok.elapsed();
+    Leren->Bewaar(lblWoord->text(), Niveau, uitkomst == Uitkomst::TeLaat ? QString() : txtAntwoord->text(),
+                  uitkomst, duur);
+}
+
+void frmValtekst::cmdVoortgang_Click()
+{
+    // The button is there only with a record; a child never sees an empty
+    // window for a file that could not be read.
+    if (!Leren->IsOpen() || Leren->Kind().isEmpty())
+        return;
+    frmVoortgang& venster = frmVoortgang::Laad();
+    connect(&venster, &frmVoortgang::Vergeet, Leren, &Leerrecord::Vergeet, Qt::UniqueConnection);
+    const std::optional<Voortgang> voortgang = Leren->LeesVoortgang();
+    if (!voortgang)
+        return;
+    venster.Toon(*voortgang);
+    venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
+    venster.show();
+    venster.raise();
+    venster.activateWindow();
 }

@@ -72,6 +72,9 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     cmdOefenen = MaakKnop(this, QStringLiteral("cmdOefenen"), QStringLiteral("Oefen deze woorden"),
                           knopFont, Geel);
     ZetPlaats(cmdOefenen, 240, 6840, 3600, 570);
+    cmdVoortgang = MaakKnop(this, QStringLiteral("cmdVoortgang"), QStringLiteral("Mijn voortgang"),
+                            knopFont, Groen);
+    ZetPlaats(cmdVoortgang, 4080, 6840, 3240, 570);
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), knopFont, Groen);
     ZetPlaats(cmdSluiten, 7560, 6840, 1800, 570);
 
@@ -80,6 +83,8 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
         close();
         emit Oefenen(woorden);
     });
+    // The list stays open beside the progress, so the child can compare.
+    connect(cmdVoortgang, &QPushButton::clicked, this, &frmFoutjes::ToonVoortgang);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -23,6 +23,7 @@ public:
     QScrollArea* scrLijst = nullptr;
     QLabel* lblLijst = nullptr;
     QPushButton* cmdOefenen = nullptr;
+    QPushButton* cmdVoortgang = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
     // Fills the list; the words to practise are the missed ones, each once.
@@ -31,6 +32,7 @@ public:
 
 signals:
     void Oefenen(const QStringList& woorden);
+    void ToonVoortgang();
 
 private:
     QStringList oefenWoorden;

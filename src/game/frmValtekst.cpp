@@ -4,6 +4,7 @@
 #include "common/Schaal.h"
 #include "game/Klankgelijk.h"
 #include "game/Pictogrammen.h"
+#include "leren/Leerrecord.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
 #include "screens/frmGebruik.h"
@@ -91,6 +92,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     setWindowTitle(Ontwerptitel);
     ZetAchtergrond(this, Schermkleur);
     resize(Pixels(19080), Pixels(13740));
+    Leren = new Leerrecord(this);
 
     MaakSpeelveld();
     MaakLinkerPaneel();
@@ -106,7 +108,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
         lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5,
-        fraInstellen6, fraInstellen7, fraInstellen8, txtNiveau,
+        fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
@@ -356,6 +358,13 @@ void frmValtekst::MaakInstellingen()
     ZetPlaats(chkWareGrootte, 240, 195, 2655, 360);
     chkWareGrootte->setChecked(WareGrootte());
 
+    // Beside "Ware grootte", for a parent to look at with the child.
+    fraInstellen9 = MaakInstelFrame(QStringLiteral("fraInstellen9"), QString(), 8040, 3000, 2895, 705);
+    cmdVoortgang = MaakKnop(fraInstellen9, QStringLiteral("cmdVoortgang"), QStringLiteral("Mijn voortgang"),
+                            Lettertype(Arial, 15.75), Groen);
+    ZetPlaats(cmdVoortgang, 120, 135, 2655, 495);
+    connect(cmdVoortgang, &QPushButton::clicked, this, &frmValtekst::cmdVoortgang_Click);
+
     fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
                                     QStringLiteral("hoeveel oefeningen ? "), 1560, 5880, 3135, 1455);
     opt1 = keuze(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("10"), 120, 360, 735, 390);
@@ -572,6 +581,11 @@ void frmValtekst::imgInstellen_Click()
     fraInstellen6->show();
     fraInstellen7->show();
     fraInstellen8->show();
+    cmdVoortgang->setEnabled(Leren->IsOpen());
+    cmdVoortgang->setToolTip(Leren->IsOpen() ? QString()
+                                             : QStringLiteral("Valtekst kon het leerboek bij de start "
+                                                              "niet openen: er is geen voortgang."));
+    fraInstellen9->show();
 }
 
 void frmValtekst::cmdInstellen_Click()
@@ -584,6 +598,7 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen6->hide();
     fraInstellen7->hide();
     fraInstellen8->hide();
+    fraInstellen9->hide();
     // Written only when changed: closing the panel is no reason to touch the
     // user's settings file.
     if (chkWareGrootte->isChecked() != WareGrootte())
@@ -599,6 +614,10 @@ void frmValtekst::cmdStarten_Click()
     lbl2->show();
     lblScore->show();
     lblMaxScore->show();
+    // A problem with the record met while the last series was played is
+    // said now, before the next word falls.
+    Leren->ToonMelding(this);
+    PlanReeks();
     NieuweOefening();
 }
 
@@ -619,12 +638,13 @@ void frmValtekst::NieuweOefening()
     ZetLeft(lblWoord, KolomLeft[Kolom - 1]);
 
     if (Niveau >= 1 && Niveau <= 4) {
-        if (OefenLijst.isEmpty()) {
+        const QString gepland = OefenLijst.value(OefeningNr - 1);
+        if (gepland.isEmpty()) {
             Woordenlijst& lijst = WoordenVanNiveau(Niveau);
             LeesWoorden(lijst, this);
             lblWoord->setText(KiesWoord(lijst));
         } else {
-            lblWoord->setText(OefenLijst.value(OefeningNr - 1));
+            lblWoord->setText(gepland);
         }
         // The label fits the word; its height stays that of the font.
         lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
@@ -632,6 +652,8 @@ void frmValtekst::NieuweOefening()
     }
 
     tmrWoord->start();
+    woordKlok.start();
+    valDuur = -1;
     // Spoken as it starts to fall; the voice is prepared on a thread of its
     // own, so the fall never waits for it.
     if (Dictee)
@@ -649,6 +671,7 @@ void frmValtekst::tmrWoord_Timer()
         return;
 
     Bezig = false;
+    valDuur = woordKlok.elapsed();
     lblWoord->hide();
     tmrWoord->stop();
     txtAntwoord->setEnabled(false);
@@ -699,6 +722,7 @@ void frmValtekst::ControleerAntwoord()
     // Exact: a capital or a trailing space makes a different word.
     if (txtAntwoord->text() == lblWoord->text()) {
         Foutjes.Goed();
+        Onthoud(Uitkomst::Goed);
         SpeelGeluid(GeluidGoed);
         ToonControle(imgGoed);
         Punten = static_cast<qint16>(Punten + Niveau);
@@ -715,6 +739,7 @@ void frmValtekst::ControleerAntwoord()
     } else if (Dictee && KlinktAlsAnderWoord(lblWoord->text(), txtAntwoord->text())) {
         // Heard alone, the word could have been this other one: no points,
         // but no miss either, no mark and no sound that says wrong.
+        Onthoud(Uitkomst::Bijna);
         lblScore->setText(QString::number(Punten));
         ToonMelding(QStringLiteral("Dat klinkt precies hetzelfde, maar je schreef een ander woord.")
                         + CrLf + CrLf + QStringLiteral("Het woord was ' ") + lblWoord->text()
@@ -723,6 +748,7 @@ void frmValtekst::ControleerAntwoord()
                     Pictogram::Informatie, QStringLiteral("BIJNA !"));
     } else {
         Foutjes.Fout(lblWoord->text(), txtAntwoord->text());
+        Onthoud(Uitkomst::Fout);
         SpeelGeluid(GeluidFout);
         ToonControle(imgFout);
         lblScore->setText(QString::number(Punten));
@@ -734,6 +760,7 @@ void frmValtekst::ControleerAntwoord()
 void frmValtekst::TeLaat()
 {
     Foutjes.TeLaat(lblWoord->text());
+    Onthoud(Uitkomst::TeLaat);
     ToonEnSchakel(cmdControleer, false);
     ToonControle(imgFout);
     lblScore->setText(QString::number(Punten));

@@ -7,9 +7,11 @@
 #include "game/ValWoord.h"
 #include "game/Foutjes.h"
 #include "game/Woordenlijst.h"
+#include "leren/Leitner.h"
 #include "scores/TopTien.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -17,6 +19,7 @@
 #include <array>
 
 struct AnimGifDelen;
+class Leerrecord;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -102,6 +105,9 @@ public:
     // instead of scaled to fill the screen.
     QGroupBox* fraInstellen8 = nullptr;
     QCheckBox* chkWareGrootte = nullptr;
+    // Beside the switches: the current child's progress.
+    QGroupBox* fraInstellen9 = nullptr;
+    QPushButton* cmdVoortgang = nullptr;
 
     // The music chooser.
     QGroupBox* fraMuziek = nullptr;
@@ -144,10 +150,16 @@ public:
     // The screen's copy of the top-ten table.
     TopTabel TopTien;
 
-    // The series' missed words, and the words of a practice series in the
-    // order they come (empty for a series of the level's list).
+    // The series' missed words, and the words of a series in the order they
+    // come: empty for a series drawn wholly from the level's list, and an
+    // empty entry for each word to be drawn from it.
     Foutjeslijst Foutjes;
     QStringList OefenLijst;
+
+    // What the game knows of the child at the keyboard: the words it missed
+    // on earlier days and every answer. Opened at the start; with "Foutjes
+    // tonen" off it is neither asked nor told anything.
+    Leerrecord* Leren = nullptr;
 
     // The list of a letters level, 1 to 4.
     Woordenlijst& WoordenVanNiveau(int niveau);
@@ -177,6 +189,8 @@ public slots:
     void cmdVolgende_Click();
     // A new series of just these words, in a new random order.
     void OefenWoorden(const QStringList& woorden);
+    // "Mijn voortgang" for the current child.
+    void cmdVoortgang_Click();
 
     void LeesScores();
     void VoegScoreIn();
@@ -231,6 +245,14 @@ private:
     // After the series-end message and the reset: the teacher's record line
     // and, when words went wrong, the window that lists them.
     void LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int aantal, qint16 punten);
+    // Before a series' first word: the child's due words at random places.
+    void PlanReeks();
+    // Tells the record how the falling word's turn ended.
+    void Onthoud(Uitkomst uitkomst);
+    // Since the falling word appeared, and how long it fell when it hit
+    // the ground (-1 while it falls).
+    QElapsedTimer woordKlok;
+    qint64 valDuur = -1;
 
     // Counts the explosions loaded, so a load that lets events run can tell
     // when a newer one or the screen's close has taken over.

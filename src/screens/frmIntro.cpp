@@ -5,6 +5,7 @@
 #include "common/Berichten.h"
 #include "common/Scherm.h"
 #include "game/frmValtekst.h"
+#include "leren/Leerrecord.h"
 #include "screens/Logo.h"
 #include "sound/Audio.h"
 #include "sound/Muziek.h"
@@ -129,9 +130,15 @@ void frmIntro::Timer1_Timer()
     frmValtekst& hoofdscherm = frmValtekst::Laad();
     ToonGemaximaliseerd(&hoofdscherm);
 
-    Naam = InputBox(&hoofdscherm, NaamVraag, QStringLiteral("JE NAAM IS ...")).value_or(QString());
+    // The record is opened before the name is asked, so the names it knows
+    // can be offered; a problem with it is said first.
+    hoofdscherm.Leren->Open(&hoofdscherm);
+    Naam = InputBox(&hoofdscherm, NaamVraag, QStringLiteral("JE NAAM IS ..."),
+                    hoofdscherm.Leren->BekendeNamen())
+               .value_or(QString());
     if (Naam.isEmpty())
         Naam = QStringLiteral("vriendje");
+    hoofdscherm.Leren->KiesKind(Naam);
 
     close();
     // Once the splash is gone, what it and the start-up needed is free.

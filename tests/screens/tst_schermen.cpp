@@ -2,6 +2,7 @@
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
+#include "leren/Leerrecord.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
 #include "screens/frmGebruik.h"
@@ -80,10 +81,35 @@ private slots:
                                             "a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
                                             "'HELP'\r\nvoor iets meer uitleg bij dit programma.")});
         QVERIFY(frmValtekst::Geladen() && frmValtekst::Geladen()->isVisible());
+        // The record follows the child by the name it typed.
+        QCOMPARE(frmValtekst::Geladen()->Leren->Kind(), naam.trimmed());
         QVERIFY(frmMuziek::Geladen());
         QVERIFY(!frmMuziek::Geladen()->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frmIntro::Geladen());
+    }
+
+    // The prompt offers the children the record knows; a name typed again
+    // in other capitals and spaces is the same child.
+    void bekendeNamenWordenAangeboden()
+    {
+        {
+            Leerrecord eerder;
+            QVERIFY(eerder.Open(nullptr));
+            for (const QString& naam : {QStringLiteral("Lotte"), QStringLiteral("bram")}) {
+                eerder.KiesKind(naam);
+                eerder.Bewaar(QStringLiteral("appel"), 1, QStringLiteral("apel"), Uitkomst::Fout, 100);
+            }
+        }
+        berichten->invoerAntwoorden.push_back(QStringLiteral(" LOTTE "));
+        frmIntro& intro = frmIntro::Laad();
+        intro.show();
+        intro.Timer1_Timer();
+        QCOMPARE(berichten->keuzes, QList<QStringList>{(QStringList{"bram", "Lotte"})});
+        Leerrecord* record = frmValtekst::Geladen()->Leren;
+        QCOMPARE(record->LeesVoortgang()->naam, QStringLiteral("Lotte"));
+        QCOMPARE(record->BekendeNamen().size(), 2);
+        QVERIFY(berichten->berichten.isEmpty());
     }
 
     // A child slower than the splash timer still gets one main screen and one

@@ -24,9 +24,10 @@ Knop GescripteBerichten::MsgBox(QWidget*, const QString& tekst, Knoppen knoppen,
 }
 
 std::optional<QString> GescripteBerichten::InputBox(QWidget*, const QString& prompt,
-                                                    const QString& titel)
+                                                    const QString& titel, const QStringList& aangeboden)
 {
     vragen.append(titel + QLatin1Char('|') + prompt);
+    keuzes.append(aangeboden);
     if (terwijlOpen)
         terwijlOpen();
     if (invoerAntwoorden.empty())

@@ -28,11 +28,12 @@ public:
 
     Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
                 const QString& titel) override;
-    std::optional<QString> InputBox(QWidget* ouder, const QString& prompt,
-                                    const QString& titel) override;
+    std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
+                                    const QStringList& keuzes) override;
 
     QList<Bericht> berichten;
     QList<QString> vragen; // the prompts of the input boxes, in order
+    QList<QStringList> keuzes; // the answers each input box offered
     // Answers given in turn; when they run out, OK (or Yes) and Cancel.
     std::deque<Knop> knopAntwoorden;
     std::deque<std::optional<QString>> invoerAntwoorden;

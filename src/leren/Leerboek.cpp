@@ -1,0 +1,463 @@
+#include "leren/Leerboek.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+// The SQL files are a resource of the core library, which the linker would
+// drop from a static library unless it is named once.
+static void LaadSqlBron()
+{
+    Q_INIT_RESOURCE(leren);
+}
+
+namespace {
+
+// How long a statement waits for another copy of the game to finish its
+// write before it gives up: long enough for any commit, short enough that
+// a child never waits on a file held by a program that hangs.
+constexpr int WachtOpSlotMs = 3000;
+
+QString DagTekst(QDate dag)
+{
+    return dag.toString(Qt::ISODate);
+}
+
+QDate DagVanTekst(const QString& tekst)
+{
+    return QDate::fromString(tekst, Qt::ISODate);
+}
+
+// The moment with its offset from UTC, so a record read in another season
+// or on another computer still says when it happened.
+QString MomentTekst(const QDateTime& moment)
+{
+    return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+} // namespace
+
+QString UitkomstTekst(Uitkomst uitkomst)
+{
+    switch (uitkomst) {
+    case Uitkomst::Goed:
+        return QStringLiteral("goed");
+    case Uitkomst::Fout:
+        return QStringLiteral("fout");
+    case Uitkomst::TeLaat:
+        return QStringLiteral("te laat");
+    case Uitkomst::Bijna:
+        return QStringLiteral("bijna");
+    }
+    return QString();
+}
+
+std::optional<Uitkomst> UitkomstVanTekst(const QString& tekst)
+{
+    for (Uitkomst uitkomst : {Uitkomst::Goed, Uitkomst::Fout, Uitkomst::TeLaat, Uitkomst::Bijna})
+        if (UitkomstTekst(uitkomst) == tekst)
+            return uitkomst;
+    return std::nullopt;
+}
+
+Leerboek::Leerboek(const QString& pad, const QString& verbinding)
+    : pad(pad), verbinding(verbinding), engine(QStringLiteral("sqlite"))
+{
+    LaadSqlBron();
+}
+
+Leerboek::~Leerboek()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+        if (db.isValid())
+            db.close();
+    }
+    if (QSqlDatabase::contains(verbinding))
+        QSqlDatabase::removeDatabase(verbinding);
+}
+
+QString Leerboek::Sleutel(const QString& naam)
+{
+    return naam.trimmed().toCaseFolded();
+}
+
+QString Leerboek::Sql(const QString& naam) const
+{
+    QFile bestand(QStringLiteral(":/leren/sql/%1/%2.sql").arg(engine, naam));
+    if (!bestand.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(bestand.readAll()).trimmed();
+}
+
+bool Leerboek::Mislukt(const QSqlError& fout)
+{
+    foutmelding = fout.text();
+    // The engine's own number; SQLite's extended codes keep the primary one
+    // in their low byte.
+    bool getal = false;
+    const int code = fout.nativeErrorCode().toInt(&getal) & 0xff;
+    if (!getal)
+        toestand = Boektoestand::Onbereikbaar;
+    else if (code == 5 || code == 6)
+        toestand = Boektoestand::Bezet;
+    else if (code == 11 || code == 26)
+        toestand = Boektoestand::Kapot;
+    else if (code == 13)
+        toestand = Boektoestand::Vol;
+    else
+        toestand = Boektoestand::Onbereikbaar;
+    return false;
+}
+
+bool Leerboek::Voer(QSqlQuery& vraag)
+{
+    if (!vraag.exec())
+        return Mislukt(vraag.lastError());
+    return true;
+}
+
+bool Leerboek::VoerScript(const QString& naam)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    // One statement at a time: a driver runs only the first of several.
+    const QStringList opdrachten = Sql(naam).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& opdracht : opdrachten) {
+        if (opdracht.trimmed().isEmpty())
+            continue;
+        QSqlQuery vraag(db);
+        if (!vraag.exec(opdracht.trimmed()))
+            return Mislukt(vraag.lastError());
+    }
+    return true;
+}
+
+Boektoestand Leerboek::Open()
+{
+    open = false;
+    toestand = Boektoestand::Goed;
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        foutmelding = QStringLiteral("Qt's SQLite driver is missing");
+        return toestand = Boektoestand::Onbereikbaar;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding);
+        db.setDatabaseName(pad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(WachtOpSlotMs));
+        if (!db.open()) {
+            Mislukt(db.lastError());
+            return toestand;
+        }
+    }
+    if (!VoerScript(QStringLiteral("verbinding")))
+        return toestand;
+
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    QSqlQuery vraag(db);
+    vraag.prepare(Sql(QStringLiteral("heeft_schema")));
+    if (!Voer(vraag) || !vraag.next())
+        return toestand == Boektoestand::Goed ? toestand = Boektoestand::Onbereikbaar : toestand;
+    int versie = 0;
+    if (vraag.value(0).toInt() > 0) {
+        QSqlQuery versievraag(db);
+        versievraag.prepare(Sql(QStringLiteral("versie")));
+        if (!Voer(versievraag))
+            return toestand;
+        if (!versievraag.next()) {
+            foutmelding = QStringLiteral("the schema version is missing");
+            return toestand = Boektoestand::Kapot;
+        }
+        versie = versievraag.value(0).toInt();
+    }
+    if (versie > Schemaversie) {
+        foutmelding = QStringLiteral("schema version %1 is newer than this game's %2")
+                          .arg(versie)
+                          .arg(Schemaversie);
+        return toestand = Boektoestand::Onbereikbaar;
+    }
+    if (versie < Schemaversie && !Migreer(versie))
+        return toestand;
+    open = true;
+    return toestand;
+}
+
+bool Leerboek::InTransactie(const std::function<bool()>& werk)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    if (!db.transaction())
+        return Mislukt(db.lastError());
+    if (!werk()) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        Mislukt(db.lastError());
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+bool Leerboek::Migreer(int vanaf)
+{
+    // Each step and its version number land together or not at all, so a
+    // crash halfway leaves the file as it was before this start.
+    return InTransactie([&] {
+        for (int versie = vanaf + 1; versie <= Schemaversie; ++versie) {
+            if (!VoerScript(QStringLiteral("versie%1").arg(versie)))
+                return false;
+            // The boxes came later than the answers: what the children had
+            // already answered fills them, as if the boxes had always been
+            // kept.
+            if (versie == 2 && !VulVakkenUitAntwoorden())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool Leerboek::VulVakkenUitAntwoorden()
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    QSqlQuery kinderen(db);
+    kinderen.prepare(Sql(QStringLiteral("kind_ids")));
+    if (!Voer(kinderen))
+        return false;
+    QList<qint64> ids;
+    while (kinderen.next())
+        ids.append(kinderen.value(0).toLongLong());
+    for (qint64 kind : ids) {
+        QSqlQuery antwoorden(db);
+        antwoorden.prepare(Sql(QStringLiteral("antwoorden_van_kind")));
+        antwoorden.bindValue(QStringLiteral(":kind"), kind);
+        if (!Voer(antwoorden))
+            return false;
+        Vakken vakken;
+        while (antwoorden.next()) {
+            const std::optional<Uitkomst> uitkomst = UitkomstVanTekst(antwoorden.value(2).toString());
+            const QDate dag = DagVanTekst(antwoorden.value(3).toString());
+            if (uitkomst && dag.isValid())
+                Leitner::Verwerk(vakken, antwoorden.value(0).toString(), antwoorden.value(1).toInt(),
+                                 *uitkomst, dag);
+        }
+        for (const Vak& vak : std::as_const(vakken)) {
+            QSqlQuery zet(db);
+            zet.prepare(Sql(QStringLiteral("vak_zet")));
+            zet.bindValue(QStringLiteral(":kind"), kind);
+            zet.bindValue(QStringLiteral(":woord"), vak.woord);
+            zet.bindValue(QStringLiteral(":niveau"), vak.niveau);
+            zet.bindValue(QStringLiteral(":vak"), vak.nummer);
+            zet.bindValue(QStringLiteral(":laatst_gevraagd"), DagTekst(vak.laatstGevraagd));
+            if (!Voer(zet))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::optional<qint64> Leerboek::KindId(const QString& naam, bool maak)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    const QString sleutel = Sleutel(naam);
+    if (maak) {
+        // Another copy of the game may add the same child at the same
+        // moment: whichever comes second finds it there.
+        QSqlQuery nieuw(db);
+        nieuw.prepare(Sql(QStringLiteral("kind_maak")));
+        nieuw.bindValue(QStringLiteral(":naam"), naam.trimmed());
+        nieuw.bindValue(QStringLiteral(":sleutel"), sleutel);
+        if (!Voer(nieuw))
+            return std::nullopt;
+    }
+    QSqlQuery vraag(db);
+    vraag.prepare(Sql(QStringLiteral("kind_zoek")));
+    vraag.bindValue(QStringLiteral(":sleutel"), sleutel);
+    if (!Voer(vraag) || !vraag.next())
+        return std::nullopt;
+    return vraag.value(0).toLongLong();
+}
+
+QStringList Leerboek::Namen()
+{
+    QStringList namen;
+    if (!open)
+        return namen;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("namen")));
+    if (!Voer(vraag))
+        return namen;
+    while (vraag.next())
+        namen.append(vraag.value(0).toString());
+    return namen;
+}
+
+std::optional<Vakken> Leerboek::LeesVakken(const QString& naam)
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    const std::optional<qint64> kind = KindId(naam, false);
+    if (!kind)
+        return toestand == Boektoestand::Goed ? std::optional<Vakken>(Vakken()) : std::nullopt;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("vakken_van_kind")));
+    vraag.bindValue(QStringLiteral(":kind"), *kind);
+    if (!Voer(vraag))
+        return std::nullopt;
+    Vakken vakken;
+    while (vraag.next()) {
+        Vak vak{vraag.value(0).toString(), vraag.value(1).toInt(), vraag.value(2).toInt(),
+                DagVanTekst(vraag.value(3).toString())};
+        vakken.insert(vak.woord, vak);
+    }
+    return vakken;
+}
+
+bool Leerboek::Bewaar(const QList<Antwoord>& antwoorden)
+{
+    if (!open)
+        return false;
+    toestand = Boektoestand::Goed;
+    return InTransactie([&] { return SchrijfAntwoorden(antwoorden); });
+}
+
+bool Leerboek::SchrijfAntwoorden(const QList<Antwoord>& antwoorden)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    for (const Antwoord& antwoord : antwoorden) {
+        const std::optional<qint64> kind = KindId(antwoord.naam, true);
+        if (!kind)
+            return false;
+        const QDate dag = antwoord.moment.date();
+        QSqlQuery voegToe(db);
+        voegToe.prepare(Sql(QStringLiteral("antwoord_voeg_toe")));
+        voegToe.bindValue(QStringLiteral(":kind"), *kind);
+        voegToe.bindValue(QStringLiteral(":woord"), antwoord.woord);
+        voegToe.bindValue(QStringLiteral(":niveau"), antwoord.niveau);
+        // Nothing typed is an empty text, not a missing one.
+        voegToe.bindValue(QStringLiteral(":getikt"),
+                          antwoord.getikt.isNull() ? QStringLiteral("") : antwoord.getikt);
+        voegToe.bindValue(QStringLiteral(":uitkomst"), UitkomstTekst(antwoord.uitkomst));
+        voegToe.bindValue(QStringLiteral(":moment"), MomentTekst(antwoord.moment));
+        voegToe.bindValue(QStringLiteral(":dag"), DagTekst(dag));
+        voegToe.bindValue(QStringLiteral(":duur_ms"), antwoord.duurMs);
+        if (!Voer(voegToe))
+            return false;
+
+        // The box as it stands in the file, not as this copy of the game
+        // remembers it: another copy may have played the same child.
+        QSqlQuery lees(db);
+        lees.prepare(Sql(QStringLiteral("vak_lees")));
+        lees.bindValue(QStringLiteral(":kind"), *kind);
+        lees.bindValue(QStringLiteral(":woord"), antwoord.woord);
+        if (!Voer(lees))
+            return false;
+        std::optional<Vak> voor;
+        if (lees.next())
+            voor = Vak{antwoord.woord, lees.value(0).toInt(), lees.value(1).toInt(),
+                       DagVanTekst(lees.value(2).toString())};
+        lees.finish();
+        const std::optional<Vak> na =
+            Leitner::Verwerk(voor, antwoord.woord, antwoord.niveau, antwoord.uitkomst, dag);
+        if (na == voor)
+            continue;
+        QSqlQuery schrijf(db);
+        if (na) {
+            schrijf.prepare(Sql(QStringLiteral("vak_zet")));
+            schrijf.bindValue(QStringLiteral(":kind"), *kind);
+            schrijf.bindValue(QStringLiteral(":woord"), na->woord);
+            schrijf.bindValue(QStringLiteral(":niveau"), na->niveau);
+            schrijf.bindValue(QStringLiteral(":vak"), na->nummer);
+            schrijf.bindValue(QStringLiteral(":laatst_gevraagd"), DagTekst(na->laatstGevraagd));
+        } else {
+            schrijf.prepare(Sql(QStringLiteral("vak_wis")));
+            schrijf.bindValue(QStringLiteral(":kind"), *kind);
+            schrijf.bindValue(QStringLiteral(":woord"), antwoord.woord);
+        }
+        if (!Voer(schrijf))
+            return false;
+    }
+    return true;
+}
+
+std::optional<Voortgang> Leerboek::LeesVoortgang(const QString& naam, QDate vandaag)
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    Voortgang voortgang;
+    voortgang.naam = naam.trimmed();
+    const QDate van = vandaag.addDays(1 - VoortgangDagen);
+    for (int i = 0; i < VoortgangDagen; ++i)
+        voortgang.dagen.append(Voortgang::Dag{van.addDays(i), 0, 0});
+
+    const std::optional<qint64> kind = KindId(naam, false);
+    if (!kind)
+        return toestand == Boektoestand::Goed ? std::optional<Voortgang>(voortgang) : std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    // The name as the child first typed it.
+    {
+        const QStringList namen = Namen();
+        for (const QString& bekend : namen)
+            if (Sleutel(bekend) == Sleutel(naam))
+                voortgang.naam = bekend;
+    }
+
+    QSqlQuery dagen(db);
+    dagen.prepare(Sql(QStringLiteral("voortgang_dagen")));
+    dagen.bindValue(QStringLiteral(":kind"), *kind);
+    dagen.bindValue(QStringLiteral(":van"), DagTekst(van));
+    dagen.bindValue(QStringLiteral(":tot"), DagTekst(vandaag));
+    if (!Voer(dagen))
+        return std::nullopt;
+    while (dagen.next()) {
+        const qint64 index = van.daysTo(DagVanTekst(dagen.value(0).toString()));
+        if (index >= 0 && index < VoortgangDagen) {
+            voortgang.dagen[index].goed = dagen.value(1).toInt();
+            voortgang.dagen[index].gemist = dagen.value(2).toInt();
+        }
+    }
+
+    QSqlQuery perVak(db);
+    perVak.prepare(Sql(QStringLiteral("voortgang_per_vak")));
+    perVak.bindValue(QStringLiteral(":kind"), *kind);
+    if (!Voer(perVak))
+        return std::nullopt;
+    while (perVak.next()) {
+        const int vak = perVak.value(0).toInt();
+        if (vak >= 1 && vak <= Leitner::HoogsteVak)
+            voortgang.perVak[vak - 1] = perVak.value(1).toInt();
+    }
+
+    QSqlQuery moeilijk(db);
+    moeilijk.prepare(Sql(QStringLiteral("voortgang_moeilijkst")));
+    moeilijk.bindValue(QStringLiteral(":kind"), *kind);
+    if (!Voer(moeilijk))
+        return std::nullopt;
+    while (moeilijk.next())
+        voortgang.moeilijkst.append(Voortgang::MoeilijkWoord{
+            moeilijk.value(0).toString(), moeilijk.value(2).toInt(), moeilijk.value(1).toInt()});
+    return voortgang;
+}
+
+bool Leerboek::Vergeet(const QString& naam)
+{
+    if (!open)
+        return false;
+    toestand = Boektoestand::Goed;
+    const std::optional<qint64> kind = KindId(naam, false);
+    if (!kind)
+        return toestand == Boektoestand::Goed;
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    return InTransactie([&] {
+        for (const char* stap : {"vergeet_vakken", "vergeet_antwoorden", "vergeet_kind"}) {
+            QSqlQuery vraag(db);
+            vraag.prepare(Sql(QString::fromLatin1(stap)));
+            vraag.bindValue(QStringLiteral(":kind"), *kind);
+            if (!Voer(vraag))
+                return false;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "leren/Leitner.h"
+#include "leren/Voortgang.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QSqlError;
+class QSqlQuery;
+
+// One answer of a child, as the record keeps it.
+struct Antwoord
+{
+    QString naam;
+    QString woord;
+    int niveau = 1;
+    QString getikt;
+    Uitkomst uitkomst = Uitkomst::Goed;
+    QDateTime moment;
+    qint64 duurMs = 0;
+};
+
+// How the record file fared.
+enum class Boektoestand {
+    Goed,
+    // Not a database, or a damaged one.
+    Kapot,
+    // Cannot be opened, read or written (rights, a folder in its place).
+    Onbereikbaar,
+    // Held by another copy of the game for longer than the wait.
+    Bezet,
+    // The disk is full.
+    Vol,
+};
+
+// The learning record on one database connection, used from one thread:
+// every child's answers and boxes. Speaks Qt SQL only; what an engine says
+// differently stands in the SQL files of that engine, named by the query.
+class Leerboek
+{
+public:
+    // The schema this code reads and writes.
+    static constexpr int Schemaversie = 2;
+
+    // `verbinding` names the connection, unique per open record.
+    Leerboek(const QString& pad, const QString& verbinding);
+    ~Leerboek();
+    Leerboek(const Leerboek&) = delete;
+    Leerboek& operator=(const Leerboek&) = delete;
+
+    // Opens the file, making it when it is missing, and brings its schema
+    // up to date. A newer schema than this code knows is left as it is and
+    // reported as unreachable, so an older game never spoils it.
+    Boektoestand Open();
+    bool IsOpen() const { return open; }
+    // The database's own words for the last failure, for a log.
+    QString Foutmelding() const { return foutmelding; }
+    Boektoestand LaatsteToestand() const { return toestand; }
+    QString Pad() const { return pad; }
+
+    // A name as the record knows a child: without case and surrounding spaces.
+    static QString Sleutel(const QString& naam);
+
+    QStringList Namen();
+    // The child's boxes; empty for a child the record does not know.
+    std::optional<Vakken> LeesVakken(const QString& naam);
+    // Stores answers in one transaction, each with its box's new state;
+    // all or none.
+    bool Bewaar(const QList<Antwoord>& antwoorden);
+    std::optional<Voortgang> LeesVoortgang(const QString& naam, QDate vandaag);
+    // Removes the child and everything the record holds of it.
+    bool Vergeet(const QString& naam);
+
+private:
+    // The SQL of a query for this connection's engine.
+    QString Sql(const QString& naam) const;
+    bool Voer(QSqlQuery& vraag);
+    bool VoerScript(const QString& naam);
+    bool Mislukt(const QSqlError& fout);
+    // Runs `werk` in one transaction: all of it lands, or none.
+    bool InTransactie(const std::function<bool()>& werk);
+    bool Migreer(int vanaf);
+    bool SchrijfAntwoorden(const QList<Antwoord>& antwoorden);
+    bool VulVakkenUitAntwoorden();
+    std::optional<qint64> KindId(const QString& naam, bool maak);
+
+    QString pad;
+    QString verbinding;
+    QString engine;
+    bool open = false;
+    QString foutmelding;
+    Boektoestand toestand = Boektoestand::Goed;
+};
+
+// The outcome as the record writes it, and back.
+QString UitkomstTekst(Uitkomst uitkomst);
+std::optional<Uitkomst> UitkomstVanTekst(const QString& tekst);

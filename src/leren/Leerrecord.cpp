@@ -1,0 +1,300 @@
+#include "leren/Leerrecord.h"
+
+#include "common/Algemeen.h"
+#include "common/Berichten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QSemaphore>
+
+// Lives on the record's thread and owns the store there: a database
+// connection may only be used on the thread that made it.
+class Leerrecord::Schrijver : public QObject
+{
+public:
+    explicit Schrijver(Leerrecord* record) : record(record) {}
+
+    std::unique_ptr<Leerboek> boek;
+    QList<Antwoord> wachtend;
+
+    // Writes every waiting answer in one transaction; on failure they stay
+    // waiting, to go with the next answer or at the close.
+    void Schrijf()
+    {
+        if (!boek || !boek->IsOpen() || wachtend.isEmpty())
+            return;
+        if (boek->Bewaar(wachtend)) {
+            wachtend.clear();
+            return;
+        }
+        const Boektoestand toestand = boek->LaatsteToestand();
+        qWarning("Valtekst: %lld answers wait to be written: %s", qlonglong(wachtend.size()),
+                 qPrintable(boek->Foutmelding()));
+        QMetaObject::invokeMethod(record, [r = record, toestand] { emit r->SchrijvenMislukt(toestand); },
+                                  Qt::QueuedConnection);
+    }
+
+private:
+    Leerrecord* record;
+};
+
+Leerrecord::Leerrecord(QObject* ouder) : QObject(ouder), klok([] { return QDateTime::currentDateTime(); })
+{
+    draad.setObjectName(QStringLiteral("leerrecord"));
+    schrijver = new Schrijver(this);
+    schrijver->moveToThread(&draad);
+    connect(&draad, &QThread::finished, schrijver, &QObject::deleteLater);
+    connect(this, &Leerrecord::SchrijvenMislukt, this, [this](Boektoestand toestand) {
+        if (!gemeld.contains(int(toestand)))
+            teMelden = toestand;
+    });
+    draad.start();
+}
+
+Leerrecord::~Leerrecord()
+{
+    // Posted after every answer, so all of them get their last try; the
+    // store closes on its own thread, and the thread stops only then: a
+    // quit from here could end its loop with answers still posted.
+    QMetaObject::invokeMethod(schrijver, [s = schrijver] {
+        s->Schrijf();
+        s->boek.reset();
+        QThread::currentThread()->quit();
+    });
+    draad.wait();
+}
+
+QString Leerrecord::BoekPad()
+{
+    return EigenPad(QStringLiteral("Data"), QStringLiteral("leerboek.sqlite"));
+}
+
+template <typename Resultaat>
+Resultaat Leerrecord::OpDraad(const std::function<Resultaat(Leerboek&)>& werk)
+{
+    Resultaat resultaat{};
+    QMetaObject::invokeMethod(
+        schrijver,
+        [&] {
+            if (schrijver->boek)
+                resultaat = werk(*schrijver->boek);
+        },
+        Qt::BlockingQueuedConnection);
+    return resultaat;
+}
+
+Boektoestand Leerrecord::OpenBoek(const QString& pad)
+{
+    Boektoestand toestand = Boektoestand::Onbereikbaar;
+    QMetaObject::invokeMethod(
+        schrijver,
+        [&] {
+            // One connection per record: two records may live side by side.
+            schrijver->boek = std::make_unique<Leerboek>(
+                pad, QStringLiteral("leerrecord-%1").arg(quintptr(this), 0, 16));
+            toestand = schrijver->boek->Open();
+            if (toestand != Boektoestand::Goed)
+                schrijver->boek.reset();
+        },
+        Qt::BlockingQueuedConnection);
+    return toestand;
+}
+
+bool Leerrecord::Open(QWidget* ouder)
+{
+    if (open)
+        return true;
+    const QString pad = BoekPad();
+    Boektoestand toestand = OpenBoek(pad);
+    if (toestand == Boektoestand::Kapot) {
+        // The parent reads what happens before it happens; the damaged file
+        // is kept, as somebody may want to rescue it.
+        const QString opzij = OpzijPad(pad, Nu().date());
+        Meld(ouder, toestand, opzij);
+        toestand = LegOpzij(pad, opzij) ? OpenBoek(pad) : Boektoestand::Onbereikbaar;
+        if (toestand != Boektoestand::Goed)
+            Meld(ouder, toestand);
+    } else if (toestand != Boektoestand::Goed) {
+        Meld(ouder, toestand);
+    }
+    open = toestand == Boektoestand::Goed;
+    return open;
+}
+
+QString Leerrecord::OpzijPad(const QString& pad, QDate dag)
+{
+    const QFileInfo info(pad);
+    const QString begin = info.dir().filePath(info.completeBaseName() + QStringLiteral("-kapot-")
+                                              + dag.toString(Qt::ISODate));
+    QString opzij = begin + QLatin1Char('.') + info.suffix();
+    for (int nummer = 2; QFileInfo::exists(opzij); ++nummer)
+        opzij = begin + QLatin1Char('-') + QString::number(nummer) + QLatin1Char('.') + info.suffix();
+    return opzij;
+}
+
+bool Leerrecord::LegOpzij(const QString& pad, const QString& opzij)
+{
+    // The journal goes with its file, or the next open would replay it into
+    // the new one.
+    for (const QString& staart : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFileInfo::exists(pad + staart) && !QFile::rename(pad + staart, opzij + staart))
+            return false;
+    }
+    return QFile::rename(pad, opzij);
+}
+
+QStringList Leerrecord::BekendeNamen()
+{
+    if (!open)
+        return {};
+    return OpDraad<QStringList>([](Leerboek& boek) { return boek.Namen(); });
+}
+
+void Leerrecord::KiesKind(const QString& naam)
+{
+    kind = naam.trimmed();
+    vakken.clear();
+    if (!open || kind.isEmpty())
+        return;
+    vakken = OpDraad<Vakken>([naam = kind](Leerboek& boek) { return boek.LeesVakken(naam).value_or(Vakken()); });
+}
+
+QStringList Leerrecord::AanDeBeurt(int niveau) const
+{
+    return Leitner::AanDeBeurt(vakken, niveau, Nu().date());
+}
+
+void Leerrecord::Bewaar(const QString& woord, int niveau, const QString& getikt, Uitkomst uitkomst,
+                        qint64 duurMs)
+{
+    if (!open || kind.isEmpty())
+        return;
+    Antwoord antwoord{kind, woord, niveau, getikt, uitkomst, Nu(), duurMs};
+    Leitner::Verwerk(vakken, woord, niveau, uitkomst, antwoord.moment.date());
+    QMetaObject::invokeMethod(schrijver, [s = schrijver, antwoord] {
+        s->wachtend.append(antwoord);
+        s->Schrijf();
+    });
+}
+
+std::optional<Voortgang> Leerrecord::LeesVoortgang()
+{
+    if (!open || kind.isEmpty())
+        return std::nullopt;
+    const QDate vandaag = Nu().date();
+    return OpDraad<std::optional<Voortgang>>([s = schrijver, naam = kind, vandaag](Leerboek& boek) {
+        // What is still waiting belongs in the figures too.
+        s->Schrijf();
+        return boek.LeesVoortgang(naam, vandaag);
+    });
+}
+
+bool Leerrecord::Vergeet(const QString& naam)
+{
+    if (!open)
+        return false;
+    const bool gelukt = OpDraad<bool>([s = schrijver, naam](Leerboek& boek) {
+        // An answer of this child still waiting would bring it back.
+        s->Schrijf();
+        return boek.Vergeet(naam);
+    });
+    if (gelukt && Leerboek::Sleutel(naam) == Leerboek::Sleutel(kind))
+        vakken.clear();
+    return gelukt;
+}
+
+bool Leerrecord::WachtOpSchrijven(int ms)
+{
+    auto klaar = std::make_shared<QSemaphore>();
+    auto leeg = std::make_shared<bool>(false);
+    QMetaObject::invokeMethod(schrijver, [s = schrijver, klaar, leeg] {
+        s->Schrijf();
+        *leeg = s->wachtend.isEmpty();
+        klaar->release();
+    });
+    return klaar->tryAcquire(1, ms) && *leeg;
+}
+
+void Leerrecord::ToonMelding(QWidget* ouder)
+{
+    if (!teMelden)
+        return;
+    const Boektoestand toestand = *teMelden;
+    teMelden.reset();
+    Meld(ouder, toestand);
+}
+
+void Leerrecord::Meld(QWidget* ouder, Boektoestand toestand, const QString& opzij)
+{
+    gemeld.insert(int(toestand));
+    MsgBox(ouder, Melding(toestand, QDir::toNativeSeparators(BoekPad()), QDir::toNativeSeparators(opzij)),
+           Knoppen::OK, Pictogram::Uitroep, MeldingTitel(toestand));
+}
+
+void Leerrecord::ZetKlok(Klok nieuweKlok)
+{
+    klok = std::move(nieuweKlok);
+}
+
+QDateTime Leerrecord::Nu() const
+{
+    return klok();
+}
+
+QString Leerrecord::MeldingTitel(Boektoestand toestand)
+{
+    switch (toestand) {
+    case Boektoestand::Kapot:
+        return QStringLiteral("LEERBOEK BESCHADIGD");
+    case Boektoestand::Bezet:
+        return QStringLiteral("LEERBOEK BEZET");
+    case Boektoestand::Vol:
+        return QStringLiteral("SCHIJF VOL");
+    case Boektoestand::Goed:
+    case Boektoestand::Onbereikbaar:
+        break;
+    }
+    return QStringLiteral("LEERBOEK NIET BEREIKBAAR");
+}
+
+QString Leerrecord::Melding(Boektoestand toestand, const QString& pad, const QString& opzij)
+{
+    const QString wat = QStringLiteral("In het leerboek houdt Valtekst bij welke woorden elk kind "
+                                       "moeilijk vindt, zodat ze later terugkomen.");
+    switch (toestand) {
+    case Boektoestand::Kapot:
+        if (!opzij.isEmpty())
+            return QStringLiteral("Het leerboek ' ") + pad + QStringLiteral(" ' is beschadigd.") + CrLf
+                   + wat + CrLf + CrLf
+                   + QStringLiteral("Valtekst bewaart het oude bestand als ' ") + opzij
+                   + QStringLiteral(" ' en begint een nieuw leerboek. Wie het oude wil laten "
+                                    "nakijken, vindt het daar terug.")
+                   + CrLf + CrLf + QStringLiteral("Je kunt gewoon verder spelen.");
+        return QStringLiteral("Het leerboek ' ") + pad + QStringLiteral(" ' is beschadigd.") + CrLf + wat
+               + CrLf + CrLf
+               + QStringLiteral("Je kunt gewoon verder spelen, maar wat je nu fout doet, komt later "
+                                "niet terug. Start Valtekst opnieuw: dan legt het het beschadigde "
+                                "bestand opzij en begint het een nieuw leerboek.");
+    case Boektoestand::Bezet:
+        return QStringLiteral("Een ander venster van Valtekst houdt het leerboek ' ") + pad
+               + QStringLiteral(" ' al enkele seconden vast.") + CrLf + wat + CrLf + CrLf
+               + QStringLiteral("Je kunt gewoon verder spelen. Sluit het andere venster van "
+                                "Valtekst als het niet meer reageert.");
+    case Boektoestand::Vol:
+        return QStringLiteral("De schijf met het leerboek ' ") + pad + QStringLiteral(" ' is vol.")
+               + CrLf + wat + CrLf + CrLf
+               + QStringLiteral("Je kunt gewoon verder spelen. Valtekst houdt je antwoorden vast "
+                                "zolang het spel open is en schrijft ze weg zodra er weer plaats "
+                                "is. Een ouder kan plaats maken door bestanden op te ruimen.");
+    case Boektoestand::Goed:
+    case Boektoestand::Onbereikbaar:
+        break;
+    }
+    return QStringLiteral("Valtekst kan het leerboek ' ") + pad
+           + QStringLiteral(" ' niet openen of niet beschrijven.") + CrLf + wat + CrLf + CrLf
+           + QStringLiteral("Je kunt gewoon spelen, maar wat je nu fout doet, komt later niet "
+                            "terug. Een ouder kan nakijken of dat bestand en zijn map beschreven "
+                            "mogen worden.");
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "leren/Leerboek.h"
+#include "leren/Leitner.h"
+#include "leren/Voortgang.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// What the game knows of the child at the keyboard, as the main screen
+// sees it: which missed words are due, and each answer told to it. Behind it
+// the record file, written on a thread of its own so that no commit ever
+// holds a falling word; the current child's boxes are kept here as well, so
+// choosing a series' words never waits for the file.
+//
+// Nothing here stops the game: a file that cannot be used is said once, and
+// the game plays on without it. An answer that cannot be written yet stays
+// in memory and is written with the next one, or when the game closes.
+class Leerrecord : public QObject
+{
+    Q_OBJECT
+public:
+    using Klok = std::function<QDateTime()>;
+
+    explicit Leerrecord(QObject* ouder = nullptr);
+    // Writes what is waiting before it goes.
+    ~Leerrecord() override;
+
+    // The record file in the user's own folder, beside the top ten.
+    static QString BoekPad();
+
+    // Opens the record; false when the game plays without one. A problem is
+    // said over `ouder`; a damaged file is laid aside, with the day in its
+    // name, only after the message, and a new record begun.
+    bool Open(QWidget* ouder);
+    bool IsOpen() const { return open; }
+
+    // The names of the children the record knows, for the name prompt.
+    QStringList BekendeNamen();
+    // The child whose answers follow; its boxes are read now.
+    void KiesKind(const QString& naam);
+    QString Kind() const { return kind; }
+
+    // The current child's due words of a letters level, the longest waiting
+    // first.
+    QStringList AanDeBeurt(int niveau) const;
+    // Keeps an answer of the current child; its moment is now by the
+    // record's clock.
+    void Bewaar(const QString& woord, int niveau, const QString& getikt, Uitkomst uitkomst,
+                qint64 duurMs);
+
+    // The current child's progress, with every answer told so far.
+    std::optional<Voortgang> LeesVoortgang();
+public slots:
+    // Removes a child and all the record holds of it.
+    bool Vergeet(const QString& naam);
+
+public:
+
+    // Says a problem met while writing, once for each kind of problem; the
+    // main screen calls it between words, never while one falls.
+    void ToonMelding(QWidget* ouder);
+    // Waits up to `ms` for every answer told so far to be written; true when
+    // none is left waiting.
+    bool WachtOpSchrijven(int ms);
+
+    // The record's day and time; tests set a day of their own.
+    void ZetKlok(Klok nieuweKlok);
+    QDateTime Nu() const;
+
+    // The text said for a problem with the file at `pad`.
+    static QString Melding(Boektoestand toestand, const QString& pad, const QString& opzij);
+    static QString MeldingTitel(Boektoestand toestand);
+
+signals:
+    // From the writing thread: a batch of answers could not be written.
+    void SchrijvenMislukt(Boektoestand toestand);
+
+private:
+    class Schrijver;
+
+    // Runs `werk` on the record's thread with its store and waits for it.
+    template <typename Resultaat>
+    Resultaat OpDraad(const std::function<Resultaat(Leerboek&)>& werk);
+    Boektoestand OpenBoek(const QString& pad);
+    void Meld(QWidget* ouder, Boektoestand toestand, const QString& opzij = QString());
+    // A name beside `pad` for a damaged file, with the day in it, that no
+    // file has yet.
+    static QString OpzijPad(const QString& pad, QDate dag);
+    // Moves a damaged file and its journal there.
+    static bool LegOpzij(const QString& pad, const QString& opzij);
+
+    QThread draad;
+    Schrijver* schrijver = nullptr;
+    bool open = false;
+    QString kind;
+    Vakken vakken;
+    Klok klok;
+    // Problems found while writing, not yet said, and those said already.
+    std::optional<Boektoestand> teMelden;
+    QSet<int> gemeld;
+};

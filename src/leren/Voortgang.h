@@ -1,0 +1,39 @@
+#pragma once
+
+#include "leren/Leitner.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+// What "Mijn voortgang" shows of one child, read from the record in one go.
+struct Voortgang
+{
+    struct Dag
+    {
+        QDate dag;
+        int goed = 0;
+        int gemist = 0;
+    };
+    struct MoeilijkWoord
+    {
+        QString woord;
+        int gemist = 0;
+        int vak = 1;
+    };
+
+    QString naam;
+    // The last 30 days, the oldest first, today last; days without play
+    // count zero.
+    QList<Dag> dagen;
+    // Words in box 1, 2 and 3.
+    std::array<int, Leitner::HoogsteVak> perVak{};
+    // The words missed most that are still in a box, the most missed first,
+    // at most ten.
+    QList<MoeilijkWoord> moeilijkst;
+};
+
+inline constexpr int VoortgangDagen = 30;
+inline constexpr int VoortgangWoorden = 10;

@@ -1,0 +1,613 @@
+// The boxes of missed words over the days, the series that brings them
+// back, and the record that keeps every answer on a real SQLite file.
+
+#include "Fixtures.h"
+#include "GescripteBerichten.h"
+#include "leren/Leerboek.h"
+#include "leren/Leerrecord.h"
+#include "leren/Leitner.h"
+#include "leren/frmVoortgang.h"
+#include "game/frmFoutjes.h"
+#include "game/frmValtekst.h"
+
+#include <QDir>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+const QDate Maandag(2026, 12, 14);
+
+Uitkomst LeesUitkomst(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'g':
+        return Uitkomst::Goed;
+    case 'f':
+        return Uitkomst::Fout;
+    case 'l':
+        return Uitkomst::TeLaat;
+    default:
+        return Uitkomst::Bijna;
+    }
+}
+
+// A history written as "dag:uitkomst" steps, days counted from Monday:
+// g right, f wrong, l too late, b a same-sounding answer.
+Vakken Speel(const QString& geschiedenis)
+{
+    Vakken vakken;
+    for (const QString& stap : geschiedenis.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QStringList delen = stap.split(QLatin1Char(':'));
+        Leitner::Verwerk(vakken, QStringLiteral("schelp"), 1, LeesUitkomst(delen.at(1).at(0)),
+                         Maandag.addDays(delen.at(0).toInt()));
+    }
+    return vakken;
+}
+
+// A record on a fixed day, opened in the play folder.
+struct Record
+{
+    explicit Record(QDate dag = Maandag) : dag(dag)
+    {
+        record.ZetKlok([this] { return this->dag.startOfDay().addSecs(10 * 3600); });
+    }
+    QDate dag;
+    Leerrecord record;
+};
+
+qint64 Tel(const QString& pad, const QString& sql)
+{
+    const QString naam = QStringLiteral("teller");
+    qint64 aantal = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), naam);
+        db.setDatabaseName(pad);
+        if (db.open()) {
+            QSqlQuery vraag(db);
+            if (vraag.exec(sql) && vraag.next())
+                aantal = vraag.value(0).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase(naam);
+    return aantal;
+}
+
+QByteArray Inhoud(const QString& pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestLeren : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Each history ends with the word in a box (0: in none) and due or not
+    // on the day asked.
+    void vakkenOverDeDagen_data()
+    {
+        QTest::addColumn<QString>("geschiedenis");
+        QTest::addColumn<int>("vak");
+        QTest::addColumn<int>("dag");
+        QTest::addColumn<bool>("aanDeBeurt");
+        QTest::newRow("nooit gemist") << "0:g 1:g" << 0 << 2 << false;
+        QTest::newRow("gemist, dezelfde dag niet terug") << "0:f" << 1 << 0 << false;
+        QTest::newRow("gemist, de dag erna terug") << "0:f" << 1 << 1 << true;
+        QTest::newRow("te laat telt als gemist") << "0:l" << 1 << 3 << true;
+        QTest::newRow("dezelfde dag goed blijft in vak 1") << "0:f 0:g" << 1 << 1 << true;
+        QTest::newRow("de dag erna goed naar vak 2") << "0:f 1:g" << 2 << 1 << false;
+        QTest::newRow("weer goed naar vak 3") << "0:f 1:g 2:g" << 3 << 3 << true;
+        QTest::newRow("goed in vak 3 is geleerd") << "0:f 1:g 2:g 4:g" << 0 << 5 << false;
+        QTest::newRow("gemist in vak 2 terug naar 1") << "0:f 1:g 2:f" << 1 << 3 << true;
+        QTest::newRow("gelijkklinkend laat het vak staan") << "0:f 1:g 2:b" << 2 << 2 << true;
+        QTest::newRow("klok een dag terug: niet hoger, wel terug") << "5:f 4:g" << 1 << 5 << true;
+        QTest::newRow("klok vooruit en weer goed gezet") << "400:f" << 1 << 1 << true;
+        QTest::newRow("klok terug na vak 2 verliest niets") << "0:f 1:g -3:g" << 2 << -2 << true;
+    }
+    void vakkenOverDeDagen()
+    {
+        QFETCH(QString, geschiedenis);
+        QFETCH(int, vak);
+        QFETCH(int, dag);
+        QFETCH(bool, aanDeBeurt);
+        const Vakken vakken = Speel(geschiedenis);
+        QCOMPARE(vakken.size(), vak == 0 ? 0 : 1);
+        if (vak == 0)
+            return;
+        const Vak& woord = vakken.value(QStringLiteral("schelp"));
+        QCOMPARE(woord.nummer, vak);
+        QCOMPARE(Leitner::IsAanDeBeurt(woord, Maandag.addDays(dag)), aanDeBeurt);
+        QCOMPARE(Leitner::AanDeBeurt(vakken, 1, Maandag.addDays(dag)).size(), aanDeBeurt ? 1 : 0);
+    }
+
+    // Only the chosen level's due words, the longest waiting first.
+    void aanDeBeurtPerNiveauOudsteEerst()
+    {
+        Vakken vakken;
+        Leitner::Verwerk(vakken, QStringLiteral("kasteel"), 1, Uitkomst::Fout, Maandag.addDays(2));
+        Leitner::Verwerk(vakken, QStringLiteral("brandweer"), 3, Uitkomst::Fout, Maandag);
+        Leitner::Verwerk(vakken, QStringLiteral("olifant"), 1, Uitkomst::Fout, Maandag);
+        Leitner::Verwerk(vakken, QStringLiteral("appelsap"), 1, Uitkomst::TeLaat, Maandag.addDays(1));
+        Leitner::Verwerk(vakken, QStringLiteral("zwemmen"), 1, Uitkomst::Fout, Maandag.addDays(3));
+        QCOMPARE(Leitner::AanDeBeurt(vakken, 1, Maandag.addDays(3)),
+                 (QStringList{"olifant", "appelsap", "kasteel"}));
+        QCOMPARE(Leitner::AanDeBeurt(vakken, 3, Maandag.addDays(3)), QStringList{"brandweer"});
+        QVERIFY(Leitner::AanDeBeurt(vakken, 2, Maandag.addDays(3)).isEmpty());
+    }
+
+    // Up to 3 of every 10, at least one when any is due, at random places.
+    void reeksMengtHerhalingenErdoor_data()
+    {
+        QTest::addColumn<int>("lengte");
+        QTest::addColumn<int>("aanDeBeurt");
+        QTest::addColumn<int>("herhaald");
+        QTest::newRow("niets aan de beurt") << 10 << 0 << 0;
+        QTest::newRow("een van tien") << 10 << 1 << 1;
+        QTest::newRow("drie van tien") << 10 << 7 << 3;
+        QTest::newRow("zes van twintig") << 20 << 40 << 6;
+        QTest::newRow("negen van dertig") << 30 << 9 << 9;
+        QTest::newRow("oefening van twee krijgt er een") << 2 << 5 << 1;
+        QTest::newRow("oefening van vier, afgerond naar beneden") << 4 << 5 << 1;
+        QTest::newRow("oefening van zeven") << 7 << 5 << 2;
+    }
+    void reeksMengtHerhalingenErdoor()
+    {
+        QFETCH(int, lengte);
+        QFETCH(int, aanDeBeurt);
+        QFETCH(int, herhaald);
+        QStringList herhaal;
+        for (int i = 0; i < aanDeBeurt; ++i)
+            herhaal << QStringLiteral("woord%1").arg(i);
+        QCOMPARE(Leitner::HoeveelHerhalen(lengte, aanDeBeurt), herhaald);
+
+        QList<int> vaakOpPlaats(lengte, 0);
+        QRandomGenerator toeval(7);
+        for (int ronde = 0; ronde < 300; ++ronde) {
+            const QStringList reeks = Leitner::MengReeks(lengte, herhaal, toeval);
+            QCOMPARE(reeks.size(), lengte);
+            QStringList gekozen;
+            for (int i = 0; i < lengte; ++i) {
+                if (!reeks.at(i).isEmpty()) {
+                    gekozen << reeks.at(i);
+                    ++vaakOpPlaats[i];
+                }
+            }
+            // The longest waiting ones, each once.
+            gekozen.sort();
+            QStringList verwacht = herhaal.first(herhaald);
+            verwacht.sort();
+            QCOMPARE(gekozen, verwacht);
+        }
+        // Not always the same places: every place of the series gets one.
+        if (herhaald > 0)
+            for (int i = 0; i < lengte; ++i)
+                QVERIFY2(vaakOpPlaats.at(i) > 0, qPrintable(QString::number(i)));
+    }
+
+    // A practice series keeps every practice word and gains due ones.
+    void oefeningHoudtAlleOefenwoorden()
+    {
+        const QStringList oefen{"appel", "peer", "banaan", "kiwi"};
+        QRandomGenerator toeval(3);
+        const QStringList reeks =
+            Leitner::MengOefening(oefen, {"peer", "mango", "druif"}, toeval);
+        QCOMPARE(reeks.size(), 5);
+        for (const QString& woord : oefen)
+            QCOMPARE(reeks.count(woord), 1);
+        QCOMPARE(reeks.count(QStringLiteral("mango")), 1);
+        QCOMPARE(Leitner::MengOefening(oefen, {}, toeval).size(), 4);
+    }
+
+    // Names and words are data, whatever they hold: nothing typed changes
+    // a query, and a child is the same child whatever its case or spaces.
+    void namenEnWoordenZijnAlleenGegevens()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        const QString naam = QStringLiteral("Ann'); DROP TABLE antwoorden;--");
+        const QString woord = QStringLiteral("a\"b'c; DELETE FROM vakken;");
+        {
+            Record r;
+            QVERIFY(r.record.Open(nullptr));
+            r.record.KiesKind(QStringLiteral("  ") + naam + QStringLiteral(" "));
+            r.record.Bewaar(woord, 1, QStringLiteral("' OR 1=1 --"), Uitkomst::Fout, 1234);
+            r.record.KiesKind(QStringLiteral("Bram"));
+            r.record.Bewaar(QStringLiteral("kasteel"), 1, QStringLiteral("kastel"), Uitkomst::Fout, 900);
+            r.record.KiesKind(naam.toUpper());
+            r.record.Bewaar(QStringLiteral("olifant"), 1, QString(), Uitkomst::TeLaat, 5000);
+            QVERIFY(r.record.WachtOpSchrijven(5000));
+            QCOMPARE(r.record.BekendeNamen(), (QStringList{naam, QStringLiteral("Bram")}));
+            r.dag = Maandag.addDays(1);
+            r.record.KiesKind(naam);
+            QCOMPARE(r.record.AanDeBeurt(1), (QStringList{woord, QStringLiteral("olifant")}));
+        }
+        QVERIFY(berichten.berichten.isEmpty());
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 3);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM vakken")), 3);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE getikt = ''' OR 1=1 --'")), 1);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT duur_ms FROM antwoorden WHERE uitkomst = 'te laat'")), 5000);
+    }
+
+    // A file of the first schema, answers only, gains the boxes those
+    // answers make, and keeps every answer.
+    void eerdereVersieWordtBijgewerkt()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        QVERIFY(QDir().mkpath(map.filePath(QStringLiteral("Data"))));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("oud"));
+            db.setDatabaseName(pad);
+            QVERIFY(db.open());
+            QSqlQuery vraag(db);
+            for (const char* sql : {
+                     "CREATE TABLE schema_versie (versie INTEGER NOT NULL)",
+                     "CREATE TABLE kinderen (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, "
+                     "sleutel TEXT NOT NULL UNIQUE)",
+                     "CREATE TABLE antwoorden (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL "
+                     "REFERENCES kinderen (id), woord TEXT NOT NULL, niveau INTEGER NOT NULL, "
+                     "getikt TEXT NOT NULL, uitkomst TEXT NOT NULL, moment TEXT NOT NULL, "
+                     "dag TEXT NOT NULL, duur_ms INTEGER NOT NULL)",
+                     "INSERT INTO schema_versie (versie) VALUES (1)",
+                     "INSERT INTO kinderen VALUES (1, 'Lotte', 'lotte')",
+                     "INSERT INTO antwoorden VALUES (1, 1, 'schelp', 1, 'schlep', 'fout', "
+                     "'2026-12-10T10:00:00+01:00', '2026-12-10', 3000)",
+                     "INSERT INTO antwoorden VALUES (2, 1, 'schelp', 1, 'schelp', 'goed', "
+                     "'2026-12-11T10:00:00+01:00', '2026-12-11', 2500)",
+                     "INSERT INTO antwoorden VALUES (3, 1, 'kasteel', 1, '', 'te laat', "
+                     "'2026-12-11T10:01:00+01:00', '2026-12-11', 8000)",
+                     "INSERT INTO antwoorden VALUES (4, 1, 'zwemmen', 1, 'zwemmen', 'goed', "
+                     "'2026-12-11T10:02:00+01:00', '2026-12-11', 2000)"})
+                QVERIFY2(vraag.exec(QString::fromLatin1(sql)), qPrintable(vraag.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("oud"));
+
+        Record r;
+        QVERIFY(r.record.Open(nullptr));
+        QVERIFY(berichten.berichten.isEmpty());
+        r.record.KiesKind(QStringLiteral("lotte"));
+        QCOMPARE(r.record.AanDeBeurt(1), (QStringList{"kasteel", "schelp"}));
+        const std::optional<Voortgang> voortgang = r.record.LeesVoortgang();
+        QVERIFY(voortgang);
+        QCOMPARE(voortgang->naam, QStringLiteral("Lotte"));
+        QCOMPARE(voortgang->perVak, (std::array<int, 3>{1, 1, 0}));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT versie FROM schema_versie")), Leerboek::Schemaversie);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 4);
+    }
+
+    // A damaged file is said first, then laid aside whole with the day in
+    // its name, and a new record begins; the game never writes over it.
+    void kapotBestandGaatOpzij()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        const QByteArray kapot = QByteArray("SQLite format 3") + QByteArray(4000, '\x5a');
+        QVERIFY(SchrijfBestand(pad, kapot));
+        bool nogOpZijnPlaats = false;
+        berichten.terwijlOpen = [&] { nogOpZijnPlaats = Inhoud(pad) == kapot; };
+
+        Record r;
+        QVERIFY(r.record.Open(nullptr));
+        QCOMPARE(berichten.berichten.size(), 1);
+        QCOMPARE(berichten.berichten.at(0).titel, QStringLiteral("LEERBOEK BESCHADIGD"));
+        QVERIFY(nogOpZijnPlaats);
+        const QString opzij = map.filePath(QStringLiteral("Data/leerboek-kapot-2026-12-14.sqlite"));
+        QVERIFY2(berichten.berichten.at(0).tekst.contains(QDir::toNativeSeparators(opzij)),
+                 qPrintable(berichten.berichten.at(0).tekst));
+        QCOMPARE(Inhoud(opzij), kapot);
+        r.record.KiesKind(QStringLiteral("Lotte"));
+        r.record.Bewaar(QStringLiteral("schelp"), 1, QString(), Uitkomst::TeLaat, 100);
+        QVERIFY(r.record.WachtOpSchrijven(5000));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 1);
+    }
+
+    // A record that cannot be opened, or is of a newer game: said once, the
+    // game plays on without it, and the file is left as it is.
+    void onbereikbaarBestand_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("een map in de weg") << "map";
+        QTest::newRow("van een nieuwere versie") << "nieuwer";
+        QTest::newRow("alleen te lezen") << "alleen lezen";
+    }
+    void onbereikbaarBestand()
+    {
+        QFETCH(QString, soort);
+        SpeelMap map;
+        GescripteBerichten berichten;
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        if (soort == QStringLiteral("map")) {
+            QVERIFY(QDir().mkpath(pad));
+        } else {
+            {
+                Record r;
+                QVERIFY(r.record.Open(nullptr));
+                r.record.KiesKind(QStringLiteral("Lotte"));
+                r.record.Bewaar(QStringLiteral("schelp"), 1, QString(), Uitkomst::TeLaat, 100);
+            }
+            if (soort == QStringLiteral("nieuwer")) {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("n"));
+                db.setDatabaseName(pad);
+                QVERIFY(db.open());
+                QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE schema_versie SET versie = 99")));
+                db.close();
+            } else {
+                // The superuser writes wherever it likes.
+                if (geteuid() == 0)
+                    QSKIP("root may write a read-only file");
+                QVERIFY(QFile::setPermissions(pad, QFile::ReadOwner));
+                QVERIFY(QFile::setPermissions(map.filePath(QStringLiteral("Data")),
+                                              QFile::ReadOwner | QFile::ExeOwner));
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("n"));
+        }
+        const QByteArray voor = QFileInfo(pad).isFile() ? Inhoud(pad) : QByteArray();
+
+        Record r;
+        r.record.Open(nullptr);
+        r.record.KiesKind(QStringLiteral("Lotte"));
+        r.record.Bewaar(QStringLiteral("kasteel"), 1, QString(), Uitkomst::Fout, 100);
+        r.record.WachtOpSchrijven(5000);
+        r.record.ToonMelding(nullptr);
+        r.record.Bewaar(QStringLiteral("kasteel"), 1, QString(), Uitkomst::Fout, 100);
+        r.record.WachtOpSchrijven(5000);
+        r.record.ToonMelding(nullptr);
+        QCOMPARE(berichten.berichten.size(), 1);
+        QCOMPARE(berichten.berichten.at(0).titel, QStringLiteral("LEERBOEK NIET BEREIKBAAR"));
+        QVERIFY(berichten.berichten.at(0).tekst.contains(QStringLiteral("Je kunt gewoon spelen")));
+        QCOMPARE(QFileInfo(pad).isFile() ? Inhoud(pad) : QByteArray(), voor);
+        QFile::setPermissions(map.filePath(QStringLiteral("Data")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Another copy holding the file: the answers wait in memory, the problem
+    // is said once, and when the file is free every answer is written once.
+    void bezetBestandVerliestNiets()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        Record r;
+        QVERIFY(r.record.Open(nullptr));
+        r.record.KiesKind(QStringLiteral("Lotte"));
+        {
+            QSqlDatabase ander = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ander"));
+            ander.setDatabaseName(pad);
+            QVERIFY(ander.open());
+            QSqlQuery slot(ander);
+            QVERIFY(slot.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            r.record.Bewaar(QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 100);
+            QVERIFY(!r.record.WachtOpSchrijven(10000));
+            r.record.Bewaar(QStringLiteral("kasteel"), 1, QString(), Uitkomst::TeLaat, 100);
+            QVERIFY(!r.record.WachtOpSchrijven(10000));
+            QCoreApplication::processEvents();
+            r.record.ToonMelding(nullptr);
+            r.record.ToonMelding(nullptr);
+            QCOMPARE(berichten.berichten.size(), 1);
+            QCOMPARE(berichten.berichten.at(0).titel, QStringLiteral("LEERBOEK BEZET"));
+            QVERIFY(slot.exec(QStringLiteral("ROLLBACK")));
+            ander.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ander"));
+        r.record.Bewaar(QStringLiteral("olifant"), 1, QStringLiteral("olifant"), Uitkomst::Goed, 100);
+        QVERIFY(r.record.WachtOpSchrijven(10000));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 3);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM vakken")), 2);
+        QVERIFY(r.record.WachtOpSchrijven(10000));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 3);
+    }
+
+    // A full disk is told apart from other failures, and the batch is kept
+    // whole: all of its answers or none.
+    void volleSchijf()
+    {
+        SpeelMap map;
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        QVERIFY(QDir().mkpath(map.filePath(QStringLiteral("Data"))));
+        Leerboek boek(pad, QStringLiteral("vol"));
+        QVERIFY2(boek.Open() == Boektoestand::Goed, qPrintable(boek.Foutmelding()));
+        QSqlQuery vraag(QSqlDatabase::database(QStringLiteral("vol")));
+        QVERIFY(vraag.exec(QStringLiteral("PRAGMA page_count")) && vraag.next());
+        QVERIFY(vraag.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(vraag.value(0).toInt())));
+        vraag.finish();
+        QList<Antwoord> veel;
+        for (int i = 0; i < 500; ++i)
+            veel.append({QStringLiteral("Lotte"), QStringLiteral("woord%1").arg(i), 1, QString(1000, u'x'),
+                         Uitkomst::Fout, Maandag.startOfDay(), 100});
+        QVERIFY(!boek.Bewaar(veel));
+        QCOMPARE(boek.LaatsteToestand(), Boektoestand::Vol);
+        QVERIFY(boek.LeesVakken(QStringLiteral("Lotte"))->isEmpty());
+    }
+
+    // Two copies of the game for two children on one login: both keep all
+    // their answers.
+    void tweeSchrijversTegelijk()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        Record een;
+        Record twee;
+        QVERIFY(een.record.Open(nullptr) && twee.record.Open(nullptr));
+        een.record.KiesKind(QStringLiteral("Lotte"));
+        twee.record.KiesKind(QStringLiteral("Bram"));
+        for (int i = 0; i < 300; ++i) {
+            een.record.Bewaar(QStringLiteral("woord%1").arg(i), 1, QString(), Uitkomst::Fout, i);
+            twee.record.Bewaar(QStringLiteral("woord%1").arg(i), 2, QStringLiteral("x"), Uitkomst::Goed, i);
+        }
+        QVERIFY(een.record.WachtOpSchrijven(30000) && twee.record.WachtOpSchrijven(30000));
+        QCoreApplication::processEvents();
+        een.record.ToonMelding(nullptr);
+        QVERIFY(berichten.berichten.isEmpty());
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 600);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM vakken")), 300);
+    }
+
+    // The figures of "Mijn voortgang" for a known week, and forgetting a
+    // child removes it and nothing of another.
+    void voortgangEnVergeten()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        Record r(Maandag.addDays(-40));
+        QVERIFY(r.record.Open(nullptr));
+        r.record.KiesKind(QStringLiteral("Lotte"));
+        // Long ago: outside the 30 days, but its box still counts.
+        r.record.Bewaar(QStringLiteral("brandweer"), 3, QString(), Uitkomst::TeLaat, 1);
+        r.dag = Maandag;
+        for (int i = 0; i < 3; ++i)
+            r.record.Bewaar(QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 1);
+        r.record.Bewaar(QStringLiteral("kasteel"), 1, QStringLiteral("kastel"), Uitkomst::Fout, 1);
+        r.record.Bewaar(QStringLiteral("zwemmen"), 1, QStringLiteral("zwemmen"), Uitkomst::Goed, 1);
+        r.dag = Maandag.addDays(2);
+        r.record.Bewaar(QStringLiteral("kasteel"), 1, QStringLiteral("kasteel"), Uitkomst::Goed, 1);
+        r.record.Bewaar(QStringLiteral("olifant"), 1, QStringLiteral("olifant"), Uitkomst::Goed, 1);
+        r.record.Bewaar(QStringLiteral("vlinder"), 1, QStringLiteral("vlider"), Uitkomst::Fout, 1);
+        r.record.KiesKind(QStringLiteral("Bram"));
+        r.record.Bewaar(QStringLiteral("schelp"), 1, QStringLiteral("x"), Uitkomst::Fout, 1);
+        r.record.KiesKind(QStringLiteral("LOTTE"));
+
+        const std::optional<Voortgang> v = r.record.LeesVoortgang();
+        QVERIFY(v);
+        QCOMPARE(v->naam, QStringLiteral("Lotte"));
+        QCOMPARE(v->dagen.size(), VoortgangDagen);
+        QCOMPARE(v->dagen.last().dag, Maandag.addDays(2));
+        QCOMPARE(v->dagen.first().dag, Maandag.addDays(2 - VoortgangDagen + 1));
+        int goed = 0, gemist = 0;
+        for (const Voortgang::Dag& dag : v->dagen) {
+            goed += dag.goed;
+            gemist += dag.gemist;
+        }
+        QCOMPARE(goed, 3);
+        QCOMPARE(gemist, 5);
+        QCOMPARE(v->dagen.at(VoortgangDagen - 3).gemist, 4);
+        QCOMPARE(v->dagen.at(VoortgangDagen - 3).goed, 1);
+        QCOMPARE(v->dagen.last().goed, 2);
+        QCOMPARE(v->dagen.last().gemist, 1);
+        // schelp, vlinder and brandweer in box 1; kasteel in box 2.
+        QCOMPARE(v->perVak, (std::array<int, 3>{3, 1, 0}));
+        QCOMPARE(v->moeilijkst.size(), 4);
+        QCOMPARE(v->moeilijkst.at(0).woord, QStringLiteral("schelp"));
+        QCOMPARE(v->moeilijkst.at(0).gemist, 3);
+        QCOMPARE(v->moeilijkst.at(1).woord, QStringLiteral("brandweer"));
+        QCOMPARE(v->moeilijkst.at(2).woord, QStringLiteral("kasteel"));
+        QCOMPARE(v->moeilijkst.at(2).vak, 2);
+
+        QVERIFY(r.record.Vergeet(QStringLiteral(" lotte")));
+        QCOMPARE(r.record.BekendeNamen(), QStringList{QStringLiteral("Bram")});
+        QVERIFY(r.record.AanDeBeurt(1).isEmpty());
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 1);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM vakken")), 1);
+    }
+
+    // On the next day a missed word comes back once in a series of ten, the
+    // rest drawn from the list; its answer moves it up a box. With "Foutjes
+    // tonen" off the series is the design's and nothing is recorded.
+    void gemistWoordKomtInDeReeksTerug_data()
+    {
+        QTest::addColumn<bool>("aan");
+        QTest::newRow("foutjes tonen aan") << true;
+        QTest::newRow("foutjes tonen uit") << false;
+    }
+    void gemistWoordKomtInDeReeksTerug()
+    {
+        QFETCH(bool, aan);
+        SpeelMap map;
+        GescripteBerichten berichten;
+        QVERIFY(SchrijfBestand(map.filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
+        QDate dag = Maandag;
+        frmValtekst scherm;
+        scherm.Leren->ZetKlok([&dag] { return dag.startOfDay().addSecs(9 * 3600); });
+        QVERIFY(scherm.Leren->Open(&scherm));
+        scherm.Leren->KiesKind(QStringLiteral("Lotte"));
+        scherm.Leren->Bewaar(QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 4000);
+        dag = Maandag.addDays(1);
+        if (!aan) {
+            scherm.imgInstellen_Click();
+            scherm.chkFoutjes->setChecked(false);
+            scherm.cmdInstellen_Click();
+        }
+        scherm.show();
+
+        QStringList gevallen;
+        QTest::mouseClick(scherm.cmdStarten, Qt::LeftButton);
+        for (int oefening = 1; oefening <= 10; ++oefening) {
+            if (oefening > 1)
+                QTest::mouseClick(scherm.cmdVolgende, Qt::LeftButton);
+            gevallen << scherm.lblWoord->text();
+            QTest::keyClicks(scherm.txtAntwoord, scherm.lblWoord->text());
+            QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
+        }
+        QCOMPARE(berichten.berichten.last().titel, QStringLiteral("EINDE !"));
+        QCOMPARE(gevallen.count(QStringLiteral("schelp")), aan ? 1 : 0);
+        QCOMPARE(gevallen.count(QStringLiteral("appel")), aan ? 9 : 10);
+        QVERIFY(scherm.Leren->WachtOpSchrijven(5000));
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), aan ? 11 : 1);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT vak FROM vakken WHERE woord = 'schelp'")), aan ? 2 : 1);
+        QVERIFY(scherm.Leren->AanDeBeurt(1).isEmpty() == aan);
+    }
+
+    // "Mijn voortgang" opens from the settings panel and from the list of
+    // missed words, with the child's figures; forgetting the child there
+    // empties its boxes.
+    void voortgangVanuitHetSpel()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        QVERIFY(SchrijfBestand(map.filePath(QStringLiteral("Data/woord7.dat")), "appel\r\n"));
+        frmValtekst scherm;
+        scherm.Leren->ZetKlok([] { return Maandag.startOfDay().addSecs(9 * 3600); });
+        QVERIFY(scherm.Leren->Open(&scherm));
+        scherm.Leren->KiesKind(QStringLiteral("Lotte"));
+        scherm.show();
+
+        QTest::mouseClick(scherm.cmdStarten, Qt::LeftButton);
+        for (int oefening = 1; oefening <= 10; ++oefening) {
+            if (oefening > 1)
+                QTest::mouseClick(scherm.cmdVolgende, Qt::LeftButton);
+            QTest::keyClicks(scherm.txtAntwoord, oefening <= 2 ? QStringLiteral("apel") : QStringLiteral("appel"));
+            QTest::mouseClick(scherm.cmdControleer, Qt::LeftButton);
+        }
+        frmFoutjes* foutjes = frmFoutjes::Geladen();
+        QVERIFY(foutjes && foutjes->cmdVoortgang->isVisible());
+        QTest::mouseClick(foutjes->cmdVoortgang, Qt::LeftButton);
+        frmVoortgang* venster = frmVoortgang::Geladen();
+        QVERIFY(venster && venster->isVisible());
+        QCOMPARE(venster->windowTitle(), QStringLiteral("Mijn voortgang"));
+        QVERIFY(venster->lblMoeilijk->text().contains(QStringLiteral("appel")));
+        delete venster;
+        delete foutjes;
+
+        scherm.imgInstellen_Click();
+        QVERIFY(scherm.cmdVoortgang->isVisible() && scherm.cmdVoortgang->isEnabled());
+        QTest::mouseClick(scherm.cmdVoortgang, Qt::LeftButton);
+        venster = frmVoortgang::Geladen();
+        QVERIFY(venster && venster->isVisible());
+        berichten.knopAntwoorden.push_back(Knop::Ja);
+        QTest::mouseClick(venster->cmdVergeet, Qt::LeftButton);
+        QVERIFY(scherm.Leren->BekendeNamen().isEmpty());
+        QVERIFY(scherm.Leren->AanDeBeurt(1).isEmpty());
+        scherm.cmdInstellen_Click();
+    }
+};
+
+QTEST_MAIN(TestLeren)
+#include "tst_leren.moc"
