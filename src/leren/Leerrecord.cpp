@@ -3,6 +3,7 @@
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,6 +52,10 @@ Leerrecord::Leerrecord(QObject* ouder) : QObject(ouder), klok([] { return QDateT
             teMelden = toestand;
     });
     draad.start();
+    // The game may end without its main screen being destroyed: the last
+    // answers are written before the program goes all the same.
+    if (QCoreApplication* toepassing = QCoreApplication::instance())
+        connect(toepassing, &QCoreApplication::aboutToQuit, this, [this] { WachtOpSchrijven(5000); });
 }
 
 Leerrecord::~Leerrecord()
