@@ -5,12 +5,16 @@
 #include "Fixtures.h"
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
+#include "game/Klankgelijk.h"
 #include "game/Woordenlijst.h"
 #include "game/frmValtekst.h"
 #include "screens/frmHelp.h"
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
 #include "sound/Spraak.h"
+#include "woorden/Spellingcontrole.h"
+#include "woorden/Weekwoorden.h"
+#include "woorden/frmWeekwoorden.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -279,6 +283,30 @@ int main(int argc, char* argv[])
         std::sort(latenties.begin(), latenties.end());
         std::printf("dictation, fall to first spoken sample: median %6.1f ms  (goal < 100 ms)\n",
                     latenties.empty() ? -1.0 : latenties[latenties.size() / 2]);
+
+        // The same for a word of the week with its sentence: the voice
+        // prepares the word, the sentence and the word again in one go.
+        SchrijfBestand(map.filePath(QStringLiteral("Data/weekwoorden.valtekst")),
+                       "Valtekst-woorden 1\nslang\tDe jongen had een slang als huisdier.\n");
+        scherm.imgInstellen_Click();
+        scherm.chkWeekwoorden->setChecked(true);
+        scherm.cmdInstellen_Click();
+        latenties.clear();
+        for (int i = 0; i < 7; ++i) {
+            latenties.push_back(TotEersteGeluid(schijfbestand, [&] { scherm.cmdStarten_Click(); }));
+            QThread::msleep(4000);
+            scherm.Form_Load();
+        }
+        std::sort(latenties.begin(), latenties.end());
+        std::printf("dictation with a sentence, fall to first spoken sample: median %6.1f ms  (goal < 100 ms)\n",
+                    latenties.empty() ? -1.0 : latenties[latenties.size() / 2]);
+        scherm.imgInstellen_Click();
+        scherm.chkWeekwoorden->setChecked(false);
+        scherm.cmdInstellen_Click();
+        const QString metZin = Spreker::Dicteertekst(QStringLiteral("slang"),
+                                                     QStringLiteral("De jongen had een slang als huisdier."));
+        std::printf("voice for a word with its sentence: median %6.2f ms\n",
+                    MediaanMicroseconden(10, [&] { SynthetischeStem(metZin); }) / 1000.0);
     }
     const QString dataBron = QCoreApplication::applicationDirPath() + QStringLiteral("/../Data/");
     for (const QString& lijst : {QStringLiteral("woord7.dat"), QStringLiteral("woord8.dat"),
@@ -295,6 +323,56 @@ int main(int argc, char* argv[])
         const double ms = MediaanMicroseconden(20, [&] { SynthetischeStem(langste); }) / 1000.0;
         std::printf("voice for %-20s median %6.2f ms  (longest of %s)\n", qPrintable(langste), ms,
                     qPrintable(lijst));
+    }
+
+    // The words of the week: 500 words checked against the dictionary (one
+    // in five misspelled, so it must guess), and a shared list of 500 read.
+    QStringList vijfhonderd;
+    for (const QString& lijst : {QStringLiteral("woord7.dat"), QStringLiteral("woord9.dat")}) {
+        QFile bestand(dataBron + lijst);
+        if (bestand.open(QIODevice::ReadOnly))
+            for (const QByteArray& regel : bestand.readAll().split('\n'))
+                if (vijfhonderd.size() < 500 && !regel.trimmed().isEmpty())
+                    vijfhonderd << QString::fromLatin1(regel.trimmed());
+    }
+    for (qsizetype i = 0; i < vijfhonderd.size(); i += 5)
+        std::swap(vijfhonderd[i][1], vijfhonderd[i][2]);
+    {
+        QElapsedTimer klok;
+        klok.start();
+        Woordenboek boek;
+        const bool beschikbaar = boek.Beschikbaar();
+        const double laden = klok.nsecsElapsed() / 1e6;
+        klok.restart();
+        QStringList onbekend;
+        for (const QString& woord : vijfhonderd)
+            if (!Spellingcontrole::Keur(boek, woord, false).bekend)
+                onbekend << woord;
+        const double merken = klok.nsecsElapsed() / 1e6;
+        klok.restart();
+        for (const QString& woord : onbekend)
+            Spellingcontrole::Keur(boek, woord, true);
+        std::printf("dictionary: loaded in %.0f ms%s; %lld words marked in %.1f ms (goal < 200 ms), "
+                    "then guesses for the %lld unknown in %.0f ms, all on the window's checking thread\n",
+                    laden, beschikbaar ? "" : " (missing)", qlonglong(vijfhonderd.size()), merken,
+                    qlonglong(onbekend.size()), klok.nsecsElapsed() / 1e6);
+    }
+    {
+        QList<Weekwoord> woorden;
+        for (const QString& woord : vijfhonderd)
+            woorden.append({woord, QStringLiteral("Dit is een zin met het woord %1 erin.").arg(woord)});
+        const QByteArray bestand = SchrijfValtekst(woorden);
+        const QString pad = map.filePath(QStringLiteral("vijfhonderd.valtekst"));
+        SchrijfBestand(pad, bestand);
+        const double lezen = MediaanMicroseconden(20, [&] { LeesValtekst(bestand); }) / 1000.0;
+        QElapsedTimer klok;
+        klok.start();
+        frmWeekwoorden venster;
+        venster.Open(pad);
+        venster.show();
+        QCoreApplication::processEvents();
+        std::printf("a shared list of %lld words: read in %.2f ms, shown to take over in %.0f ms\n",
+                    qlonglong(woorden.size()), lezen, klok.nsecsElapsed() / 1e6);
     }
 
     ZetBerichten(nullptr);

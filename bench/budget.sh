@@ -26,6 +26,7 @@ WACHT="$GEREEDSCHAP/wacht_op_scherm"
 WERK=$(mktemp -d)
 XVFB=""
 SPEL=""
+SPEELMAP=""
 NU=""
 declare -A UITKOMST=()
 NOTITIES=()
@@ -84,6 +85,7 @@ opruimen() {
   stop_spel
   stop_xvfb
   rm -rf "$WERK"
+  [ -z "$SPEELMAP" ] || rm -rf "$SPEELMAP"
 }
 trap opruimen EXIT
 trap 'exit 130' INT TERM
@@ -102,6 +104,23 @@ start_xvfb() {
   [ -s "$WERK/scherm" ] || { NOTITIES+=("Xvfb did not start"); return 1; }
   DISPLAY=":$(head -n1 "$WERK/scherm")"
   export DISPLAY
+}
+
+# Run from its build folder, the game keeps its learning record (and what
+# else it writes) in the Data folder beside it. Each start plays from a
+# folder of its own beside the build's instead, with a fresh copy of Data and
+# no record in it: every round is a first start alike, and no child "Bench"
+# lands in the record of whoever plays from that build. The program is the
+# build's own file, hard-linked where it can be, so its pages are the same.
+verse_speelmap() {
+  [ -z "$SPEELMAP" ] || rm -rf "$SPEELMAP"
+  SPEELMAP=$(mktemp -d "$BOUW/.budget-XXXXXX") || { SPEELMAP=""; return 1; }
+  ln "$BOUW/valtekst" "$SPEELMAP/valtekst" 2>/dev/null || cp "$BOUW/valtekst" "$SPEELMAP/valtekst" || return 1
+  cp -r "$BOUW/Data" "$SPEELMAP/Data" || return 1
+  rm -f "$SPEELMAP"/Data/leerboek*
+  ln -s "$BOUW/Beeld" "$SPEELMAP/Beeld"
+  ln -s "$BOUW/Geluid" "$SPEELMAP/Geluid"
+  cd "$SPEELMAP"
 }
 
 nu_ns() { date +%s%N; }
@@ -189,6 +208,7 @@ eerste_vensters() { # program name, its home, then the command; three starts
 valtekst_ronde() {
   local r=$1 begin a b c
   NU="Valtekst (round $r)"
+  verse_speelmap || { NOTITIES+=("no play folder for round $r in $BOUW"); return 0; }
   start_xvfb || return 0
   begin=$(nu_ns)
   XDG_CONFIG_HOME="$WERK/instellingen" SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null \
@@ -280,8 +300,11 @@ tux_ronde() {
 
 cd "$BOUW" || exit 0
 if [ -x ./valtekst ]; then
-  XDG_CONFIG_HOME="$WERK/instellingen" eerste_vensters valtekst "${HOME:-$WERK}" ./valtekst
+  if verse_speelmap; then
+    XDG_CONFIG_HOME="$WERK/instellingen" eerste_vensters valtekst "${HOME:-$WERK}" ./valtekst
+  fi
   for r in $(seq "$RONDES"); do valtekst_ronde "$r"; done
+  cd "$BOUW" || exit 0
   [ -x "$WACHT" ] || NOTITIES+=("$WACHT is missing: the word's fall is a fixed 8 s, the explosion not measured")
 else
   NOTITIES+=("no Valtekst in $BOUW: build it first")

@@ -21,6 +21,9 @@ install(CODE "
   message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${VALTEKST_ID}.desktop\")
 ")
 install(FILES ${PAKKET}/${VALTEKST_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# A shared list of words of the week opens the game with a double-click.
+install(FILES ${PAKKET}/${VALTEKST_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${VALTEKST_ID}.xml)
 foreach(maat 16 32 48 64 128 256)
   install(FILES ${PAKKET}/icons/${VALTEKST_ID}-${maat}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${maat}x${maat}/apps

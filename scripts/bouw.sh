@@ -18,7 +18,7 @@ PAKKETTEN=(
   wdutch
   libgif-dev imagemagick
   qt6-svg-dev
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev shared-mime-info
   libxcb1-dev
 )
 

@@ -54,6 +54,8 @@ int main(int argc, char* argv[])
     // the main screen's closing for the last window gone and close the top
     // ten with it.
     QApplication::setQuitOnLastWindowClosed(false);
-    frmIntro::Laad().show();
+    frmIntro& intro = frmIntro::Laad();
+    intro.Weekbestand = WeekbestandOpOpdrachtregel(argumenten);
+    intro.show();
     return app.exec();
 }

@@ -7,7 +7,7 @@
 namespace {
 
 const QString HulpTekst = QStringLiteral(
-    "Gebruik: valtekst [--help] [--version] [--mappen]\n"
+    "Gebruik: valtekst [--help] [--version] [--mappen] [LIJST.valtekst]\n"
     "\n"
     "Valtekst is een typ- en spellingspel voor kinderen: typ het woord dat langs\n"
     "de skyline naar beneden valt en klik op \"Juist ?\" voordat het de grond raakt.\n"
@@ -16,6 +16,9 @@ const QString HulpTekst = QStringLiteral(
     "  --help     deze uitleg tonen en stoppen\n"
     "  --version  het versienummer tonen en stoppen\n"
     "  --mappen   tonen waar het spel zijn bestanden zoekt en stoppen\n"
+    "\n"
+    "Met een gedeelde lijst LIJST.valtekst toont het spel na de naam die woorden\n"
+    "van de week, om over te nemen.\n"
     "\n"
     "Meer uitleg, ook over eigen woordenlijsten voor de klas: man valtekst\n");
 
@@ -53,6 +56,15 @@ bool VraagtTekst(const QStringList& argumenten)
         if (TekstOpties.contains(argument))
             return true;
     return false;
+}
+
+QString WeekbestandOpOpdrachtregel(const QStringList& argumenten)
+{
+    for (const QString& argument : argumenten.mid(1))
+        if (!argument.startsWith(QLatin1Char('-'))
+            && argument.endsWith(QStringLiteral(".valtekst"), Qt::CaseInsensitive))
+            return argument;
+    return QString();
 }
 
 int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit)

@@ -12,5 +12,10 @@ bool VraagtTekst(const QStringList& argumenten);
 // Writes the answer the arguments ask for and returns the exit code.
 int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit);
 
+// A shared list of words of the week named on the command line (as a
+// double-click on it starts the game): the first argument that is no option
+// and ends in .valtekst. Empty when there is none.
+QString WeekbestandOpOpdrachtregel(const QStringList& argumenten);
+
 // The names under which the user's own folder and the windows are known.
 void ZetProgrammaNamen();

@@ -144,6 +144,7 @@ QString LettersVanNiveau(int niveau)
 {
     // Any other level plays the longest words, so it is written as those.
     switch (niveau) {
+    case 0: return QStringLiteral("woorden van de week");
     case 1: return QStringLiteral("7");
     case 2: return QStringLiteral("8");
     case 3: return QStringLiteral("9");

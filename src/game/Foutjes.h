@@ -54,7 +54,8 @@ inline constexpr char ResultaatKop[] = "datum;naam;letters;oefeningen;punten;goe
 // One line of the results file the teacher opens in a spreadsheet: UTF-8,
 // fields split by `;`, ended by CR LF. The moment is ISO 8601 with seconds
 // and its offset from UTC; the letters level (1 to 4, as the game counts
-// them) is written as the letters of its words ("7", "8", "9", "10 tot 12");
+// them) is written as the letters of its words ("7", "8", "9", "10 tot 12"),
+// and level 0, a series of the words of the week, as "woorden van de week";
 // the missed words are split by spaces. Text fields are quoted, a double
 // quote inside doubled, and a line break inside becomes a space, so a record
 // is always one line.

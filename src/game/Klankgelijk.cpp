@@ -3,6 +3,7 @@
 #include "sound/Spraak.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <hunspell.hxx>
@@ -107,6 +108,25 @@ bool Woordenboek::Kent(const QString& woord)
     if (naarBoek.hasError())
         return false;
     return hunspell->spell(bytes.toStdString());
+}
+
+QStringList Woordenboek::Suggesties(const QString& woord)
+{
+    if (!Beschikbaar() || woord.isEmpty())
+        return {};
+    QStringEncoder naarBoek(codering.toLatin1().constData());
+    const QByteArray bytes = naarBoek(woord);
+    if (naarBoek.hasError())
+        return {};
+    QStringList suggesties;
+    for (const std::string& suggestie : hunspell->suggest(bytes.toStdString())) {
+        // A fresh decoder each time: a broken guess must not spoil the next.
+        QStringDecoder uitBoek(codering.toLatin1().constData());
+        const QString tekst = uitBoek(QByteArray::fromStdString(suggestie));
+        if (!uitBoek.hasError())
+            suggesties.append(tekst);
+    }
+    return suggesties;
 }
 
 bool KlinktAlsAnderWoord(const QString& woord, const QString& getikt, Woordenboek& boek,

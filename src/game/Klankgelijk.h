@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -43,6 +44,9 @@ public:
     // Whether the dictionary holds `woord` as written. False for every word
     // when the dictionary is missing or cannot be read.
     bool Kent(const QString& woord);
+    // The dictionary's guesses at what a word it does not know was meant to
+    // be, its likeliest first; empty when it has none or is missing.
+    QStringList Suggesties(const QString& woord);
     // Whether a word can be looked up: the dictionary is there and was read.
     bool Beschikbaar();
 

@@ -56,6 +56,8 @@ void frmValtekst::OefenWoorden(const QStringList& woorden)
 
 void frmValtekst::PlanReeks()
 {
+    if (OefenLijst.isEmpty() && Weekwoorden && PlanWeekreeks())
+        return;
     // A practice series has been mixed already; switched off, every word is
     // drawn as it always was.
     if (!OefenLijst.isEmpty() || !chkFoutjes->isChecked())
@@ -71,7 +73,7 @@ void frmValtekst::Onthoud(Uitkomst uitkomst)
         return;
     // A word too late took as long as its fall, not the explosion after it.
     const qint64 duur = uitkomst == Uitkomst::TeLaat && valDuur >= 0 ? valDuur : woordKlok.elapsed();
-    Leren->Bewaar(lblWoord->text(), Niveau, uitkomst == Uitkomst::TeLaat ? QString() : txtAntwoord->text(),
+    Leren->Bewaar(lblWoord->text(), Weekwoorden ? WeekNiveau : Niveau, uitkomst == Uitkomst::TeLaat ? QString() : txtAntwoord->text(),
                   uitkomst, duur);
 }
 

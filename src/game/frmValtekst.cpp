@@ -29,14 +29,6 @@ namespace {
 const QString Ontwerptitel = QStringLiteral("  VALTEKST");
 constexpr int TitelSpaties = 30;
 
-// Where a word falls: the left edge of the word per column. Columns 1 to 5 go
-// left to right, 6 to 9 come back in the gaps between them.
-constexpr std::array<int, 9> KolomLeft = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 3840};
-
-// How far right of the word the explosion stands, per level: longer words
-// have their middle further right.
-constexpr std::array<int, 4> ExplosieVerschuiving = {450, 550, 700, 800};
-
 // The fall: 30 twips a tick; the ground is passed when the word's top is
 // beyond this line. A word of 510 twips high thus lands at the 222nd tick.
 constexpr int ValStap = 30;
@@ -108,7 +100,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
         lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5,
-        fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, txtNiveau,
+        fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, fraInstellen10, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
@@ -168,7 +160,7 @@ void frmValtekst::MaakSpeelveld()
 
     lblWoord = new ValWoord(this);
     RichtLabelIn(lblWoord, QStringLiteral("lblWoord"), QStringLiteral("woord"),
-                 Lettertype(Arial, 21.75, true), Woordkleur);
+                 Woordletter(), Woordkleur);
     ZetPlaats(lblWoord, 4800, 840, 1320, WoordHoogte);
     lblWoord->hide();
 
@@ -365,6 +357,17 @@ void frmValtekst::MaakInstellingen()
     ZetPlaats(cmdVoortgang, 120, 135, 2655, 495);
     connect(cmdVoortgang, &QPushButton::clicked, this, &frmValtekst::cmdVoortgang_Click);
 
+    // Below them: this week's school words instead of the letters levels.
+    fraInstellen10 = MaakInstelFrame(QStringLiteral("fraInstellen10"), QString(), 4800, 3705, 6855, 705);
+    chkWeekwoorden = new QCheckBox(QStringLiteral("woorden van de week"), fraInstellen10);
+    chkWeekwoorden->setObjectName(QStringLiteral("chkWeekwoorden"));
+    chkWeekwoorden->setFont(keuzeFont);
+    ZetPlaats(chkWeekwoorden, 240, 195, 4230, 360);
+    cmdWeekwoorden = MaakKnop(fraInstellen10, QStringLiteral("cmdWeekwoorden"), QStringLiteral("Lijst maken"),
+                             Lettertype(Arial, 15.75), Groen);
+    ZetPlaats(cmdWeekwoorden, 4560, 135, 2175, 495);
+    connect(cmdWeekwoorden, &QPushButton::clicked, this, &frmValtekst::cmdWeekwoorden_Click);
+
     fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
                                     QStringLiteral("hoeveel oefeningen ? "), 1560, 5880, 3135, 1455);
     opt1 = keuze(fraInstellen2, QStringLiteral("opt1"), QStringLiteral("10"), 120, 360, 735, 390);
@@ -413,6 +416,11 @@ Woordenlijst& frmValtekst::WoordenVanNiveau(int niveau)
     }
 }
 
+QFont frmValtekst::Woordletter()
+{
+    return Lettertype(Arial, 21.75, true);
+}
+
 void frmValtekst::Form_Load()
 {
     // Always the same length, so the marquee's blank stretch never changes.
@@ -454,6 +462,9 @@ void frmValtekst::Form_Load()
                                                      : TikNormaal);
     txtNiveau->setText(QString::number(Niveau));
     Dictee = chkDictee->isChecked() && chkDictee->isEnabled();
+    Weekwoorden = chkWeekwoorden->isChecked();
+    // A very long word of the week may have been written smaller.
+    lblWoord->setFont(Woordletter());
 
     Bezig = false;
     tmrWoord->stop();
@@ -547,7 +558,7 @@ void frmValtekst::mouseReleaseEvent(QMouseEvent* gebeurtenis)
 void frmValtekst::HerhaalWoord()
 {
     if (Dictee && Bezig)
-        HuidigeSpreker().Spreek(lblWoord->text());
+        ZegWoord();
 }
 
 void frmValtekst::keyPressEvent(QKeyEvent* gebeurtenis)
@@ -581,6 +592,7 @@ void frmValtekst::imgInstellen_Click()
     fraInstellen6->show();
     fraInstellen7->show();
     fraInstellen8->show();
+    fraInstellen10->show();
     cmdVoortgang->setEnabled(Leren->IsOpen());
     cmdVoortgang->setToolTip(Leren->IsOpen() ? QString()
                                              : QStringLiteral("Valtekst kon het leerboek bij de start "
@@ -599,6 +611,7 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen7->hide();
     fraInstellen8->hide();
     fraInstellen9->hide();
+    fraInstellen10->hide();
     // Written only when changed: closing the panel is no reason to touch the
     // user's settings file.
     if (chkWareGrootte->isChecked() != WareGrootte())
@@ -649,6 +662,8 @@ void frmValtekst::NieuweOefening()
         // The label fits the word; its height stays that of the font.
         lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
         ZetLeft(imgAnimGif[0], Left(lblWoord) + ExplosieVerschuiving[Niveau - 1]);
+        if (Weekwoorden)
+            ZetWeekwoordNeer();
     }
 
     tmrWoord->start();
@@ -657,7 +672,7 @@ void frmValtekst::NieuweOefening()
     // Spoken as it starts to fall; the voice is prepared on a thread of its
     // own, so the fall never waits for it.
     if (Dictee)
-        HuidigeSpreker().Spreek(lblWoord->text());
+        ZegWoord();
 
     ToonEnSchakel(txtAntwoord, true);
     txtAntwoord->clear();
@@ -725,17 +740,20 @@ void frmValtekst::ControleerAntwoord()
         Onthoud(Uitkomst::Goed);
         SpeelGeluid(GeluidGoed);
         ToonControle(imgGoed);
-        Punten = static_cast<qint16>(Punten + Niveau);
+        Punten = static_cast<qint16>(Punten + (Weekwoorden ? WeekPunten(lblWoord->text()) : Niveau));
         lblScore->setText(QString::number(Punten));
         ToonMelding(QStringLiteral("Je hebt het woord juist ingetikt.") + CrLf + CrLf
                         + QStringLiteral("Het woord was ' ") + lblWoord->text()
                         + QStringLiteral(" '.") + CrLf + CrLf
                         + QStringLiteral("Probeer de volgende oefening eens."),
                     Pictogram::Informatie, QStringLiteral("PRIMA ZO !"));
-        LeesScores();
-        VoegScoreIn();
-        BewaarScores();
-        LeesScores();
+        // A list of short words would make the top ten meaningless.
+        if (!Weekwoorden) {
+            LeesScores();
+            VoegScoreIn();
+            BewaarScores();
+            LeesScores();
+        }
     } else if (Dictee && KlinktAlsAnderWoord(lblWoord->text(), txtAntwoord->text())) {
         // Heard alone, the word could have been this other one: no points,
         // but no miss either, no mark and no sound that says wrong.
@@ -776,7 +794,7 @@ void frmValtekst::ReeksEinde()
                         + QStringLiteral("Klik op 'Starten' als je nog eens wil oefenen."),
                     Pictogram::Informatie, QStringLiteral("EINDE !"));
         const Foutjeslijst reeks = Foutjes;
-        const qint16 niveau = Niveau;
+        const qint16 niveau = Weekwoorden ? WeekNiveau : Niveau;
         const int aantal = AantalOefeningen;
         const qint16 punten = Punten;
         Form_Load();

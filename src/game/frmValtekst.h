@@ -11,6 +11,7 @@
 #include "scores/TopTien.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QVector>
@@ -26,6 +27,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+// Where a word falls: the left edge of the word per column. Columns 1 to 5 go
+// left to right, 6 to 9 come back in the gaps between them.
+inline constexpr std::array<int, 9> KolomLeft = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 3840};
+
+// How far right of the word the explosion stands, per level: longer words
+// have their middle further right.
+inline constexpr std::array<int, 4> ExplosieVerschuiving = {450, 550, 700, 800};
+
+// The letters level written for a series of the words of the week.
+inline constexpr qint16 WeekNiveau = 0;
 
 // The main screen: the skyline down which the words fall, the answer box and
 // buttons, the score labels, the icon strip and the settings panel.
@@ -108,6 +120,10 @@ public:
     // Beside the switches: the current child's progress.
     QGroupBox* fraInstellen9 = nullptr;
     QPushButton* cmdVoortgang = nullptr;
+    // Whether every series draws this week's words, and their editor.
+    QGroupBox* fraInstellen10 = nullptr;
+    QCheckBox* chkWeekwoorden = nullptr;
+    QPushButton* cmdWeekwoorden = nullptr;
 
     // The music chooser.
     QGroupBox* fraMuziek = nullptr;
@@ -134,6 +150,10 @@ public:
     int Kolom = 1;
     // The dictation switch as it stood when the settings were closed.
     bool Dictee = false;
+    // The same for the words of the week, and the sentences of this
+    // series' words.
+    bool Weekwoorden = false;
+    QHash<QString, QString> WeekZinnen;
     QByteArray GeluidExplosie;
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
@@ -160,6 +180,9 @@ public:
     // on earlier days and every answer. Opened at the start; with "Foutjes
     // tonen" off it is neither asked nor told anything.
     Leerrecord* Leren = nullptr;
+
+    // The falling word's letter.
+    static QFont Woordletter();
 
     // The list of a letters level, 1 to 4.
     Woordenlijst& WoordenVanNiveau(int niveau);
@@ -191,6 +214,12 @@ public slots:
     void OefenWoorden(const QStringList& woorden);
     // "Mijn voortgang" for the current child.
     void cmdVoortgang_Click();
+    // The editor of the words of the week.
+    void cmdWeekwoorden_Click();
+    // Shows a shared list of words of the week to take over; taken over,
+    // the next series draws from it.
+    void OpenWeekbestand(const QString& pad);
+    void NeemWeeklijstOver();
 
     void LeesScores();
     void VoegScoreIn();
@@ -247,6 +276,16 @@ private:
     void LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int aantal, qint16 punten);
     // Before a series' first word: the child's due words at random places.
     void PlanReeks();
+    // A series of the words of the week: the list in a new random order,
+    // again as often as the series needs. False when the list is empty.
+    bool PlanWeekreeks();
+    // Puts a word of the week in a column where the whole of it fits, its
+    // explosion as for a word of its length.
+    void ZetWeekwoordNeer();
+    // Points for a word of the week: as the letters level of its length.
+    static int WeekPunten(const QString& woord);
+    // Says the falling word, with its sentence when it has one.
+    void ZegWoord();
     // Tells the record how the falling word's turn ended.
     void Onthoud(Uitkomst uitkomst);
     // Since the falling word appeared, and how long it fell when it hit

@@ -10,6 +10,12 @@
 #include <QMetaObject>
 #include <QSemaphore>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 // Lives on the record's thread and owns the store there: a database
 // connection may only be used on the thread that made it.
 class Leerrecord::Schrijver : public QObject
@@ -52,6 +58,15 @@ Leerrecord::Leerrecord(QObject* ouder) : QObject(ouder), klok([] { return QDateT
             teMelden = toestand;
     });
     draad.start();
+#ifdef Q_OS_LINUX
+    // A commit now and then must not take the processor from a falling word
+    // on a child's one-core laptop: the writer runs at a lower priority.
+    // (Linux keeps a nice value per thread; Qt's own priorities change
+    // nothing under the default scheduler.)
+    QMetaObject::invokeMethod(schrijver, [] {
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+    });
+#endif
     // The game may end without its main screen being destroyed: the last
     // answers are written before the program goes all the same.
     if (QCoreApplication* toepassing = QCoreApplication::instance())

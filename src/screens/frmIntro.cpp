@@ -139,6 +139,8 @@ void frmIntro::Timer1_Timer()
     if (Naam.isEmpty())
         Naam = QStringLiteral("vriendje");
     hoofdscherm.Leren->KiesKind(Naam);
+    if (!Weekbestand.isEmpty())
+        hoofdscherm.OpenWeekbestand(Weekbestand);
 
     close();
     // Once the splash is gone, what it and the start-up needed is free.

@@ -25,6 +25,10 @@ public:
     QLabel* lblDank = nullptr;
     QTimer* Timer1 = nullptr;
 
+    // A shared list of words of the week the game was started with, shown
+    // to take over once the child has given its name.
+    QString Weekbestand;
+
 public slots:
     // The start-up sequence.
     void Timer1_Timer();

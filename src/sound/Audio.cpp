@@ -105,6 +105,9 @@ struct Apparaat
     }
 };
 
+// Before the device's state, so it outlives it.
+std::mutex sdlSlot;
+
 Apparaat apparaat;
 
 void Meng(void*, Uint8* stroom, int lengte)
@@ -132,15 +135,14 @@ void StilleLog(int, const char*, void*) {}
 
 void OpenApparaat()
 {
-    // The game catches SIGTERM and SIGINT itself. SDL's own handlers would
-    // only queue a quit event that nobody reads, and the game would ignore
-    // a logout.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return;
-    if (Mix_OpenAudio(Frequentie, AUDIO_S16SYS, 2, Blokgrootte) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    {
+        std::lock_guard<std::mutex> sdl(sdlSlot);
+        if (!StartSdlAudio())
+            return;
+        if (Mix_OpenAudio(Frequentie, AUDIO_S16SYS, 2, Blokgrootte) != 0) {
+            StopSdlAudio();
+            return;
+        }
     }
     int frequentie = 0;
     Uint16 formaat = 0;
@@ -197,6 +199,25 @@ void LaadSoundfont()
 }
 
 } // namespace
+
+std::mutex& SdlSlot()
+{
+    return sdlSlot;
+}
+
+bool StartSdlAudio()
+{
+    // The game catches SIGTERM and SIGINT itself. SDL's own handlers would
+    // only queue a quit event that nobody reads, and the game would ignore
+    // a logout.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+void StopSdlAudio()
+{
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 void BereidVoor()
 {

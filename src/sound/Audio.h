@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <mutex>
 
 struct _fluid_synth_t;
 
@@ -15,6 +16,21 @@ struct _fluid_synth_t;
 // Without a usable device (no sound card, no sound server) the game is
 // silent and nothing waits.
 namespace Audio {
+
+// SDL guards neither the start and stop of its audio nor the opening and
+// closing of a device against another thread doing the same at once; the
+// game's device opens on a thread of its own while a recording may start on
+// the game's thread. Both do these steps holding this lock.
+std::mutex& SdlSlot();
+
+// Starts SDL's audio for one more user, leaving SIGTERM and SIGINT to the
+// game. SDL counts its users: each start that succeeded is ended by its own
+// StopSdlAudio. False when it cannot, with SDL_GetError() telling why.
+// Called holding SdlSlot.
+bool StartSdlAudio();
+// Ends one start that succeeded; the last one ends SDL's audio and closes
+// whatever device is still open. Called holding SdlSlot.
+void StopSdlAudio();
 
 // Opens the device and loads the soundfont on a thread of their own, so the
 // game's screens go on while the disk and the sound system are slow. Every

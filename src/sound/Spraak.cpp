@@ -16,6 +16,8 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -128,7 +130,7 @@ QByteArray SynthetischeStem(const QString& woord, const QString& stemData)
     std::lock_guard<std::mutex> slot(s.slot);
     if (!ZetStemKlaar(QFile::encodeName(stemData)))
         return {};
-    const QByteArray tekst = woord.left(MaxSpraakLengte).toUtf8();
+    const QByteArray tekst = woord.left(MaxDicteerLengte).toUtf8();
     QList<qint16> samples;
     s.opvang = &samples;
     espeak_Synth(tekst.constData(), static_cast<size_t>(tekst.size()) + 1, 0, POS_CHARACTER, 0,
@@ -168,7 +170,8 @@ struct EigenStem::Werk
     QString stemData;
     std::mutex slot;
     std::condition_variable wekker;
-    std::optional<QString> volgende;
+    // The word and its sentence (empty for none).
+    std::optional<std::pair<QString, QString>> volgende;
     bool stoppen = false;
     std::thread draad;
 
@@ -176,19 +179,21 @@ struct EigenStem::Werk
     {
         for (;;) {
             QString woord;
+            QString zin;
             {
                 std::unique_lock<std::mutex> wacht(slot);
                 wekker.wait(wacht, [this] { return stoppen || volgende.has_value(); });
                 if (stoppen)
                     break;
-                woord = *volgende;
+                std::tie(woord, zin) = *volgende;
                 volgende.reset();
             }
             // A teacher's recording that the device cannot play counts as
             // none: the voice says the word instead.
             Audio::Spraak spraak = Audio::MaakSpraak(LeraarsOpname(woord));
             if (!spraak)
-                spraak = Audio::MaakSpraak(SynthetischeStem(woord, stemData));
+                spraak = Audio::MaakSpraak(
+                    SynthetischeStem(zin.isEmpty() ? woord : Dicteertekst(woord, zin), stemData));
             std::lock_guard<std::mutex> wacht(slot);
             // A newer word waiting means this one was asked for before it:
             // only the newest is said.
@@ -231,11 +236,26 @@ QString EigenStem::Beletsel()
     return QString();
 }
 
+QString Spreker::Dicteertekst(const QString& woord, const QString& zin)
+{
+    // A sentence without its full stop still ends before the word comes
+    // again, so the voice pauses there.
+    QString midden = zin.trimmed();
+    if (!midden.isEmpty() && !midden.back().isPunct())
+        midden += QLatin1Char('.');
+    return woord + QStringLiteral(". ") + midden + QLatin1Char(' ') + woord + QLatin1Char('.');
+}
+
 void EigenStem::Spreek(const QString& woord)
+{
+    SpreekMetZin(woord, QString());
+}
+
+void EigenStem::SpreekMetZin(const QString& woord, const QString& zin)
 {
     {
         std::lock_guard<std::mutex> wacht(werk->slot);
-        werk->volgende = woord;
+        werk->volgende = std::make_pair(woord, zin.trimmed());
         if (!werk->draad.joinable())
             werk->draad = std::thread(&Werk::Lus, werk);
     }

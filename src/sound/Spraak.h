@@ -16,6 +16,15 @@ public:
     // Starts saying `woord` and returns at once; what was still being said
     // stops. Never blocks, whatever the word holds.
     virtual void Spreek(const QString& woord) = 0;
+    // As a teacher gives a dictation: the word, its sentence, the word again.
+    // Without a sentence, as Spreek.
+    virtual void SpreekMetZin(const QString& woord, const QString& zin)
+    {
+        Spreek(zin.trimmed().isEmpty() ? woord : Dicteertekst(woord, zin));
+    }
+
+    // "slang. De jongen had een slang als huisdier. slang."
+    static QString Dicteertekst(const QString& woord, const QString& zin);
 };
 
 // The speaker the game uses: the one a test set, or the game's own voice.
@@ -39,6 +48,9 @@ public:
 
     QString Beletsel() override;
     void Spreek(const QString& woord) override;
+    // A teacher's recording of the word holds its sentence as she said it;
+    // without one the voice says the word, the sentence and the word.
+    void SpreekMetZin(const QString& woord, const QString& zin) override;
 
 private:
     struct Werk;
@@ -60,11 +72,12 @@ constexpr qint64 MaxOpname = 4 * 1024 * 1024;
 
 // `woord` said by eSpeak NG's Dutch voice, as a WAV image (mono, 16 bits, at
 // the voice's own rate), at a pace for children. Empty when the voice is
-// missing. A word of more than MaxSpraakLengte characters is said as far as
-// that (no word list holds longer ones); one of no letters may be said as a
-// near silence.
+// missing. A text of more than MaxDicteerLengte characters is said as far as
+// that (a word with its sentence, twice, fits); one of no letters may be said
+// as a near silence.
 QByteArray SynthetischeStem(const QString& woord, const QString& stemData = QString());
 constexpr qsizetype MaxSpraakLengte = 100;
+constexpr qsizetype MaxDicteerLengte = 300;
 
 // How eSpeak NG's Dutch voice would say `text`: its phonemes in eSpeak's own
 // letters, stress marks included, the words split by a space; what the voice

@@ -162,8 +162,31 @@ private slots:
         QCOMPARE(BeantwoordOpdrachtregel({QStringLiteral("valtekst"), QStringLiteral("--help")}, uit), 0);
         uit.flush();
         QVERIFY(tekst.startsWith(QStringLiteral("Gebruik: valtekst")));
-        for (const char* optie : {"--help", "--version", "--mappen", "man valtekst"})
+        for (const char* optie : {"--help", "--version", "--mappen", "man valtekst", ".valtekst"})
             QVERIFY2(tekst.contains(QLatin1String(optie)), optie);
+    }
+
+    // A double-clicked shared list reaches the game as its argument; Qt's
+    // own options and their values are no list.
+    void gedeeldeLijstOpDeOpdrachtregel_data()
+    {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QString>("lijst");
+        QTest::newRow("geen") << QStringList{"valtekst"} << QString();
+        QTest::newRow("een lijst") << QStringList{"valtekst", "/home/juf/Week 12.valtekst"}
+                                   << "/home/juf/Week 12.valtekst";
+        QTest::newRow("hoofdletters") << QStringList{"valtekst", "WEEK.VALTEKST"} << "WEEK.VALTEKST";
+        QTest::newRow("na een optie van Qt") << QStringList{"valtekst", "-platform", "offscreen", "w.valtekst"}
+                                             << "w.valtekst";
+        QTest::newRow("een ander bestand") << QStringList{"valtekst", "woord7.dat"} << QString();
+        QTest::newRow("een optie die zo eindigt") << QStringList{"valtekst", "--x.valtekst"} << QString();
+    }
+    void gedeeldeLijstOpDeOpdrachtregel()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, lijst);
+        QCOMPARE(WeekbestandOpOpdrachtregel(argumenten), lijst);
+        QVERIFY(!VraagtTekst(argumenten));
     }
 
     void willekeurigGetalBlijftBinnenEnDektAlles()

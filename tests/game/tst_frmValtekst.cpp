@@ -33,7 +33,7 @@ const QString Fouttekst = QStringLiteral(
     "Helaas ! Niet op tijd opgelost ! !\r\n\r\nHet woord was ' appel '.\r\n\r\n"
     "Dat moet je toch beter kunnen.\r\n\r\nProbeer de volgende oefening eens.");
 
-const QList<int> KolomLeft = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 3840};
+const QList<int> Kolommen = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 3840};
 
 const QString Explosiebestand = QStringLiteral("Beeld/explosie4.gif");
 
@@ -239,7 +239,7 @@ private slots:
         for (int i = 0; i < 60; ++i) {
             QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
             QCOMPARE(scherm->lblWoord->text(), QStringLiteral("schoolbord"));
-            QCOMPARE(Left(scherm->lblWoord), KolomLeft.at(scherm->Kolom - 1));
+            QCOMPARE(Left(scherm->lblWoord), Kolommen.at(scherm->Kolom - 1));
             QCOMPARE(Top(scherm->lblWoord), -510);
             // The screen places in whole pixels.
             QCOMPARE(scherm->imgAnimGif[0]->x(), Pixels(Left(scherm->lblWoord) + verschuiving));
@@ -527,6 +527,25 @@ private slots:
 
     // "Ware grootte" counts from the next start, so it is kept in the
     // user's settings when the panel closes, and only when it changed.
+    // Every switch and button of the settings panel shows the whole of its
+    // text, inside its frame, and every frame lies inside the field.
+    void instellingenTonenHunHeleTekst()
+    {
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        const QList<QGroupBox*> frames = scherm->veld->findChildren<QGroupBox*>(
+            QRegularExpression(QStringLiteral("^fraInstellen\\d+$")));
+        QVERIFY(frames.size() >= 10);
+        for (const QGroupBox* frame : frames) {
+            QVERIFY2(scherm->veld->rect().contains(frame->geometry()), qPrintable(frame->objectName()));
+            for (const QAbstractButton* knop : frame->findChildren<QAbstractButton*>()) {
+                QVERIFY2(knop->sizeHint().width() <= knop->width(),
+                         qPrintable(QStringLiteral("%1: %2 > %3").arg(knop->objectName()).arg(knop->sizeHint().width()).arg(knop->width())));
+                QVERIFY2(frame->rect().contains(knop->geometry()), qPrintable(knop->objectName()));
+            }
+        }
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+    }
+
     void wareGrootteBlijftBewaardTotDeVolgendeStart()
     {
         QVERIFY(!scherm->chkWareGrootte->isChecked());

@@ -27,8 +27,15 @@ done
 [ -f "$PREFIX/share/man/man6/valtekst.6.gz" ] || fout "no manual page"
 
 desktop-file-validate "$STARTER" || fout "the launcher does not validate"
-grep -qx "Exec=$PROG" "$STARTER" || fout "the launcher does not start $PROG"
 grep -qx "Path=$DATA" "$STARTER" || fout "the launcher does not run in $DATA"
+# A double-clicked list of words of the week opens in the game.
+grep -qx "Exec=$PROG %f" "$STARTER" || fout "the launcher does not start $PROG with the file"
+grep -qx "MimeType=application/x-valtekst;" "$STARTER" || fout "the launcher names no file type"
+MIME="$PREFIX/share/mime/packages/nl.zovaro.Valtekst.xml"
+[ -f "$MIME" ] || fout "no MIME type for .valtekst files"
+grep -q 'glob pattern="\*\.valtekst"' "$MIME" || fout "the MIME type does not match *.valtekst"
+update-mime-database "$PREFIX/share/mime" >/dev/null 2>&1 || fout "update-mime-database refuses the type"
+grep -q "application/x-valtekst" "$PREFIX/share/mime/globs2" || fout "the type is not registered"
 appstreamcli validate --no-net "$PREFIX/share/metainfo/nl.zovaro.Valtekst.metainfo.xml" >/dev/null \
   || fout "the metainfo does not validate"
 
