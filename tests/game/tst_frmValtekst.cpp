@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
+#include "LuisterendeSpreker.h"
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
 #include "game/AnimGif.h"
@@ -37,15 +38,6 @@ const QList<int> Kolommen = {3120, 4440, 5760, 7080, 8400, 7800, 6480, 5160, 384
 
 const QString Explosiebestand = QStringLiteral("Beeld/explosie4.gif");
 
-// Hears what the game says, without a sound.
-class LuisterendeSpreker : public Spreker
-{
-public:
-    QStringList gezegd;
-    QString beletsel;
-    QString Beletsel() override { return beletsel; }
-    void Spreek(const QString& woord) override { gezegd << woord; }
-};
 
 // A screen of 40 x 70 in red, then a green and a blue patch at their offsets.
 const QList<GifPlaatje> Explosieplaatjes = {

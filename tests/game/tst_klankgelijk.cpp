@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
+#include "LuisterendeSpreker.h"
 #include "common/Algemeen.h"
 #include "game/Klankgelijk.h"
 #include "game/frmValtekst.h"
@@ -16,19 +17,6 @@
 
 #include <memory>
 #include <optional>
-
-namespace {
-
-// Hears what the game says, without a sound.
-class LuisterendeSpreker : public Spreker
-{
-public:
-    QStringList gezegd;
-    QString Beletsel() override { return {}; }
-    void Spreek(const QString& woord) override { gezegd << woord; }
-};
-
-} // namespace
 
 // In a dictation the child only hears the word: another Dutch word that
 // sounds exactly the same is no spelling mistake, while everything else is

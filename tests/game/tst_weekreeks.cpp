@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
+#include "LuisterendeSpreker.h"
 #include "common/Algemeen.h"
 #include "common/Scherm.h"
 #include "game/frmValtekst.h"
@@ -20,14 +21,6 @@
 #include <optional>
 
 namespace {
-
-class LuisterendeSpreker : public Spreker
-{
-public:
-    QStringList gezegd;
-    QString Beletsel() override { return QString(); }
-    void Spreek(const QString& woord) override { gezegd << woord; }
-};
 
 QByteArray Inhoud(const QString& pad)
 {

@@ -3,6 +3,7 @@
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
 #include "leren/Leerrecord.h"
+#include "woorden/frmWeekwoorden.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
 #include "screens/frmGebruik.h"
@@ -11,7 +12,10 @@
 #include "sound/frmMuziek.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -42,6 +46,7 @@ private slots:
         delete frmHelp::Geladen();
         delete frmGebruik::Geladen();
         delete frmMuziek::Geladen();
+        delete frmWeekwoorden::Geladen();
         berichten.reset();
         map.reset();
         Naam.clear();
@@ -110,6 +115,37 @@ private slots:
         QCOMPARE(record->LeesVoortgang()->naam, QStringLiteral("Lotte"));
         QCOMPARE(record->BekendeNamen().size(), 2);
         QVERIFY(berichten->berichten.isEmpty());
+    }
+
+    // A shared list the game was started with is shown once the name is
+    // given; taking it over makes it the list and ticks the switch, so the
+    // first series draws from it.
+    void gedeeldeLijstBijDeStart_data()
+    {
+        QTest::addColumn<bool>("overnemen");
+        QTest::newRow("overnemen") << true;
+        QTest::newRow("niet overnemen") << false;
+    }
+    void gedeeldeLijstBijDeStart()
+    {
+        QFETCH(bool, overnemen);
+        const QString pad = map->filePath(QStringLiteral("Week 12.valtekst"));
+        QVERIFY(SchrijfBestand(pad, "Valtekst-woorden 1\nslang\tDe jongen had een slang als huisdier.\n"));
+        berichten->invoerAntwoorden.push_back(QStringLiteral("Lotte"));
+        frmIntro& intro = frmIntro::Laad();
+        intro.Weekbestand = pad;
+        intro.show();
+        intro.Timer1_Timer();
+        frmWeekwoorden* venster = frmWeekwoorden::Geladen();
+        QVERIFY(venster && venster->isVisible() && venster->ToontVoorstel());
+        QCOMPARE(venster->Woorden().size(), 1);
+        frmValtekst* scherm = frmValtekst::Geladen();
+        QTest::mouseClick(overnemen ? venster->cmdOvernemen : venster->cmdNietOvernemen, Qt::LeftButton);
+        QCOMPARE(scherm->chkWeekwoorden->isChecked(), overnemen);
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QCOMPARE(scherm->lblWoord->text(), overnemen ? QStringLiteral("slang") : QStringLiteral("appel"));
+        QCOMPARE(QFileInfo::exists(map->filePath(QStringLiteral("Data/weekwoorden.valtekst"))), overnemen);
+        delete venster;
     }
 
     // A child slower than the splash timer still gets one main screen and one
