@@ -64,6 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # comes in through the shared libraries, with its version.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, hunspell-nl, libqt6sql6-sqlite")
+# A class's record on a school server needs Qt's PostgreSQL driver; a game
+# at home plays the same without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql, shared-mime-info")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "typing and spelling game for Dutch-speaking children")
 set(CPACK_PACKAGE_DESCRIPTION "A word drops down a city skyline; the child types it and presses 'Juist ?'
 before it hits the ground, where it bursts. Words of 7 to 12 letters, series

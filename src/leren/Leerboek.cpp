@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrlQuery>
 #include <QVariant>
 
 // The SQL files are a resource of the core library, which the linker would
@@ -36,6 +37,88 @@ QString MomentTekst(const QDateTime& moment)
     return moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
 }
 
+// The engines. Besides their SQL files, this is all that differs between
+// SQLite and PostgreSQL: the Qt driver, how a connection is set up, and what
+// the engine's error codes mean. Nothing else in this file asks which engine
+// it has.
+
+const QString SqliteMap = QStringLiteral("sqlite");
+const QString PostgresMap = QStringLiteral("psql");
+
+// How long a server may take to answer a new connection: a school network
+// that has gone away must not hold the game for minutes.
+constexpr int VerbindSeconden = 5;
+
+QString Stuurprogramma(const QString& engine)
+{
+    return engine == PostgresMap ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
+}
+
+// A value as the server's client library reads it in its options.
+QString OptieWaarde(QString waarde)
+{
+    waarde.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    waarde.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + waarde + QLatin1Char('\'');
+}
+
+void StelIn(QSqlDatabase& db, const QString& engine, const QString& pad, const QUrl& server)
+{
+    if (engine != PostgresMap) {
+        db.setDatabaseName(pad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(WachtOpSlotMs));
+        return;
+    }
+    const QUrlQuery vraag(server);
+    // A Unix socket folder has no place in an address's host, so it comes
+    // in the query, as the server's own tools write it.
+    db.setHostName(vraag.hasQueryItem(QStringLiteral("host"))
+                       ? vraag.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded)
+                       : server.host());
+    db.setPort(server.port(5432));
+    db.setUserName(server.userName());
+    db.setPassword(server.password());
+    db.setDatabaseName(server.path().mid(1));
+    // The server waits on another connection's lock as long as SQLite waits
+    // on another copy's file, then says so, rather than hang the game.
+    QStringList opties{QStringLiteral("connect_timeout=%1").arg(VerbindSeconden),
+                       QStringLiteral("options=") +
+                           OptieWaarde(QStringLiteral("-c lock_timeout=%1").arg(WachtOpSlotMs))};
+    for (const auto& [sleutel, waarde] : vraag.queryItems(QUrl::FullyDecoded))
+        if (sleutel != QStringLiteral("host"))
+            opties.append(sleutel + QLatin1Char('=') + OptieWaarde(waarde));
+    db.setConnectOptions(opties.join(QLatin1Char(';')));
+}
+
+Boektoestand ToestandVan(const QString& engine, const QString& code)
+{
+    if (engine == PostgresMap) {
+        // The SQLSTATE; none when the client library failed before the
+        // server answered (no server, a refused login).
+        if (code == QStringLiteral("53100"))
+            return Boektoestand::Vol;
+        if (code == QStringLiteral("40001") || code == QStringLiteral("40P01") ||
+            code == QStringLiteral("55P03"))
+            return Boektoestand::Bezet;
+        if (code == QStringLiteral("XX001") || code == QStringLiteral("XX002"))
+            return Boektoestand::Kapot;
+        // Class 08 (the connection) and 28 (the login) among them.
+        return Boektoestand::Onbereikbaar;
+    }
+    // SQLite's extended codes keep the primary one in their low byte.
+    bool getal = false;
+    const int primair = code.toInt(&getal) & 0xff;
+    if (!getal)
+        return Boektoestand::Onbereikbaar;
+    if (primair == 5 || primair == 6)
+        return Boektoestand::Bezet;
+    if (primair == 11 || primair == 26)
+        return Boektoestand::Kapot;
+    if (primair == 13)
+        return Boektoestand::Vol;
+    return Boektoestand::Onbereikbaar;
+}
+
 } // namespace
 
 QString UitkomstTekst(Uitkomst uitkomst)
@@ -62,7 +145,16 @@ std::optional<Uitkomst> UitkomstVanTekst(const QString& tekst)
 }
 
 Leerboek::Leerboek(const QString& pad, const QString& verbinding)
-    : pad(pad), verbinding(verbinding), engine(QStringLiteral("sqlite"))
+    : pad(pad), verbinding(verbinding), engine(SqliteMap)
+{
+    LaadSqlBron();
+}
+
+Leerboek::Leerboek(const QUrl& server, const QString& verbinding)
+    : pad(server.toDisplayString(QUrl::RemovePassword)),
+      server(server),
+      verbinding(verbinding),
+      engine(PostgresMap)
 {
     LaadSqlBron();
 }
@@ -94,25 +186,17 @@ QString Leerboek::Sql(const QString& naam) const
 bool Leerboek::Mislukt(const QSqlError& fout)
 {
     foutmelding = fout.text();
-    // The engine's own number; SQLite's extended codes keep the primary one
-    // in their low byte.
-    bool getal = false;
-    const int code = fout.nativeErrorCode().toInt(&getal) & 0xff;
-    if (!getal)
-        toestand = Boektoestand::Onbereikbaar;
-    else if (code == 5 || code == 6)
-        toestand = Boektoestand::Bezet;
-    else if (code == 11 || code == 26)
-        toestand = Boektoestand::Kapot;
-    else if (code == 13)
-        toestand = Boektoestand::Vol;
-    else
-        toestand = Boektoestand::Onbereikbaar;
+    toestand = ToestandVan(engine, fout.nativeErrorCode());
     return false;
 }
 
 bool Leerboek::Voer(QSqlQuery& vraag)
 {
+    // A statement the engine refused to prepare (a table another
+    // connection holds locked) carries the engine's reason from prepare();
+    // exec() would clear it and fail without one.
+    if (vraag.lastError().isValid())
+        return Mislukt(vraag.lastError());
     if (!vraag.exec())
         return Mislukt(vraag.lastError());
     return true;
@@ -137,14 +221,14 @@ Boektoestand Leerboek::Open()
 {
     open = false;
     toestand = Boektoestand::Goed;
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        foutmelding = QStringLiteral("Qt's SQLite driver is missing");
+    const QString stuurprogramma = Stuurprogramma(engine);
+    if (!QSqlDatabase::isDriverAvailable(stuurprogramma)) {
+        foutmelding = QStringLiteral("Qt's %1 driver is missing").arg(stuurprogramma);
         return toestand = Boektoestand::Onbereikbaar;
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding);
-        db.setDatabaseName(pad);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(WachtOpSlotMs));
+        QSqlDatabase db = QSqlDatabase::addDatabase(stuurprogramma, verbinding);
+        StelIn(db, engine, pad, server);
         if (!db.open()) {
             Mislukt(db.lastError());
             return toestand;

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -27,12 +28,13 @@ struct Antwoord
     qint64 duurMs = 0;
 };
 
-// How the record file fared.
+// How the record fared.
 enum class Boektoestand {
     Goed,
     // Not a database, or a damaged one.
     Kapot,
-    // Cannot be opened, read or written (rights, a folder in its place).
+    // Cannot be opened, read or written (rights, a folder in its place, a
+    // server that is away or refuses the login).
     Onbereikbaar,
     // Held by another copy of the game for longer than the wait.
     Bezet,
@@ -41,8 +43,10 @@ enum class Boektoestand {
 };
 
 // The learning record on one database connection, used from one thread:
-// every child's answers and boxes. Speaks Qt SQL only; what an engine says
-// differently stands in the SQL files of that engine, named by the query.
+// every child's answers and boxes, in a SQLite file or on a PostgreSQL
+// server. Speaks Qt SQL only; what an engine says differently stands in the
+// SQL files of that engine, named by the query, and in the one place of
+// Leerboek.cpp that knows the engines' drivers and error codes.
 class Leerboek
 {
 public:
@@ -51,11 +55,18 @@ public:
 
     // `verbinding` names the connection, unique per open record.
     Leerboek(const QString& pad, const QString& verbinding);
+    // A record on a PostgreSQL server, given as
+    // postgresql://user:password@host:port/database; a Unix socket folder
+    // stands in the query (?host=/run/postgresql), and the query's other
+    // parameters (sslmode=require) go to the server's client library as
+    // they stand.
+    Leerboek(const QUrl& server, const QString& verbinding);
     ~Leerboek();
     Leerboek(const Leerboek&) = delete;
     Leerboek& operator=(const Leerboek&) = delete;
 
-    // Opens the file, making it when it is missing, and brings its schema
+    // Opens the file or the server's database, making the file or the
+    // schema when it is missing, and brings its schema
     // up to date. A newer schema than this code knows is left as it is and
     // reported as unreachable, so an older game never spoils it.
     Boektoestand Open();
@@ -63,6 +74,7 @@ public:
     // The database's own words for the last failure, for a log.
     QString Foutmelding() const { return foutmelding; }
     Boektoestand LaatsteToestand() const { return toestand; }
+    // The file, or the server's address without its password.
     QString Pad() const { return pad; }
 
     // A name as the record knows a child: without case and surrounding spaces.
@@ -92,7 +104,9 @@ private:
     std::optional<qint64> KindId(const QString& naam, bool maak);
 
     QString pad;
+    QUrl server;
     QString verbinding;
+    // The folder of this engine's SQL files: sqlite or psql.
     QString engine;
     bool open = false;
     QString foutmelding;

@@ -1,8 +1,11 @@
 // The boxes of missed words over the days, the series that brings them
-// back, and the record that keeps every answer on a real SQLite file.
+// back, and the record that keeps every answer on a real SQLite file; the
+// store's own cases run once on SQLite and once on a PostgreSQL cluster of
+// the test's own.
 
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
+#include "PostgresCluster.h"
 #include "leren/Leerboek.h"
 #include "leren/Leerrecord.h"
 #include "leren/Leitner.h"
@@ -20,7 +23,10 @@
 #include <QSqlError>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -89,12 +95,112 @@ QByteArray Inhoud(const QString& pad)
     return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
 }
 
+// The store a case runs on: a SQLite file in a folder of its own, or a new
+// database in the test's PostgreSQL cluster.
+struct Opslag
+{
+    explicit Opslag(const QString& motor) : motor(motor) {}
+
+    bool IsPostgres() const { return motor == QStringLiteral("postgresql"); }
+    // The folder of the engine's SQL files.
+    QString SqlMap() const { return IsPostgres() ? QStringLiteral("psql") : QStringLiteral("sqlite"); }
+
+    std::unique_ptr<Leerboek> Boek(const QString& verbinding) const
+    {
+        if (IsPostgres())
+            return std::make_unique<Leerboek>(adres, verbinding);
+        return std::make_unique<Leerboek>(map.filePath(QStringLiteral("leerboek.sqlite")), verbinding);
+    }
+
+    // A connection of the test's own, to set up or count what the store holds.
+    QSqlDatabase Verbind(const QString& verbinding) const
+    {
+        if (IsPostgres())
+            return cluster->Verbind(database, verbinding);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbinding);
+        db.setDatabaseName(map.filePath(QStringLiteral("leerboek.sqlite")));
+        db.open();
+        return db;
+    }
+
+    qint64 Tel(const QString& sql) const
+    {
+        const QString naam = QStringLiteral("teller");
+        qint64 aantal = -1;
+        {
+            QSqlDatabase db = Verbind(naam);
+            QSqlQuery vraag(db);
+            if (vraag.exec(sql) && vraag.next())
+                aantal = vraag.value(0).toLongLong();
+        }
+        QSqlDatabase::removeDatabase(naam);
+        return aantal;
+    }
+
+    QString motor;
+    QTemporaryDir map;
+    PostgresCluster* cluster = nullptr;
+    QString database;
+    QUrl adres;
+};
+
+// The row's store, in a new variable `opslag`. A PostgreSQL row on a machine
+// without the server's binaries or Qt's driver is skipped, saying which.
+#define OPSLAG(opslag)                                                                             \
+    QFETCH(QString, motor);                                                                        \
+    Opslag opslag(motor);                                                                          \
+    QVERIFY(opslag.map.isValid());                                                                 \
+    if (opslag.IsPostgres()) {                                                                     \
+        if (Cluster().Ontbreekt())                                                                 \
+            QSKIP(qPrintable(Cluster().Reden()));                                                  \
+        QVERIFY2(Cluster().IsGestart(), qPrintable(Cluster().Reden()));                            \
+        opslag.cluster = &Cluster();                                                               \
+        opslag.database = QStringLiteral("boek%1").arg(++databases);                               \
+        opslag.adres = Cluster().NieuweDatabase(opslag.database);                                  \
+        QVERIFY2(!opslag.adres.isEmpty(), qPrintable(Cluster().Reden()));                          \
+    }
+
+void Motoren()
+{
+    QTest::addColumn<QString>("motor");
+    QTest::newRow("sqlite") << "sqlite";
+    QTest::newRow("postgresql") << "postgresql";
+}
+
+Antwoord Zeg(const QString& naam, const QString& woord, int niveau, const QString& getikt,
+             Uitkomst uitkomst, int dag, qint64 duurMs = 1000)
+{
+    return Antwoord{naam, woord, niveau, getikt, uitkomst,
+                    Maandag.addDays(dag).startOfDay().addSecs(10 * 3600), duurMs};
+}
+
+// A text as an SQL literal, for the test's own counting.
+QString Letterlijk(QString tekst)
+{
+    return QLatin1Char('\'') + tekst.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
 } // namespace
 
 class TestLeren : public QObject
 {
     Q_OBJECT
+
+    // One cluster for the whole program, started by the first case that
+    // needs it and stopped at the end, also after a failed case.
+    std::unique_ptr<PostgresCluster> cluster;
+    int databases = 0;
+
+    PostgresCluster& Cluster()
+    {
+        if (!cluster)
+            cluster = std::make_unique<PostgresCluster>();
+        return *cluster;
+    }
+
 private slots:
+    void cleanupTestCase() { cluster.reset(); }
+
     // Each history ends with the word in a box (0: in none) and due or not
     // on the day asked.
     void vakkenOverDeDagen_data()
@@ -209,6 +315,255 @@ private slots:
             QCOMPARE(reeks.count(woord), 1);
         QCOMPARE(reeks.count(QStringLiteral("mango")), 1);
         QCOMPARE(Leitner::MengOefening(oefen, {}, toeval).size(), 4);
+    }
+
+    // Names and words are data on every engine, whatever they hold: quotes,
+    // a backslash, placeholders, letters beyond ASCII. A child is the same
+    // child whatever its case or spaces, and the names come back as first
+    // typed, in the same order on both engines.
+    void opslagHoudtNamenEnWoordenAlsGegevens_data() { Motoren(); }
+    void opslagHoudtNamenEnWoordenAlsGegevens()
+    {
+        OPSLAG(opslag);
+        const QString naam = QStringLiteral("Ann'); DROP TABLE antwoorden;--");
+        const QString woord = QStringLiteral("a\"b'c; DELETE FROM vakken; \\' $1 ? :kind");
+        const QString getikt = QStringLiteral("' OR 1=1 -- \\x00 ĳsbeer é ß 🐳");
+        {
+            const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("boek"));
+            QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+            QVERIFY2(boek->Bewaar({Zeg(QStringLiteral("  ") + naam + QStringLiteral(" "), woord, 1, getikt,
+                                       Uitkomst::Fout, 0, 1234),
+                                   Zeg(QStringLiteral("Bram"), QStringLiteral("kasteel"), 1,
+                                       QStringLiteral("kastel"), Uitkomst::Fout, 0),
+                                   Zeg(naam.toUpper(), QStringLiteral("ĳsbeer"), 2, QString(),
+                                       Uitkomst::TeLaat, 1, 5000),
+                                   Zeg(QStringLiteral("Émile"), QStringLiteral("vlinder"), 1, QString(),
+                                       Uitkomst::Goed, 1),
+                                   Zeg(QStringLiteral("Zoë"), QStringLiteral("vlinder"), 1, QString(),
+                                       Uitkomst::Goed, 1)}),
+                     qPrintable(boek->Foutmelding()));
+        }
+        // Read by a second opening, as the next start of the game reads it.
+        const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("weer"));
+        QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+        // By the letters' code points, as SQLite sorts, whatever the
+        // server's language would say.
+        QCOMPARE(boek->Namen(), (QStringList{naam, QStringLiteral("Bram"), QStringLiteral("Zoë"), QStringLiteral("Émile")}));
+        const std::optional<Vakken> vakken = boek->LeesVakken(naam.toLower());
+        QVERIFY(vakken);
+        QCOMPARE(vakken->size(), 2);
+        QCOMPARE(vakken->value(woord), (Vak{woord, 1, 1, Maandag}));
+        QCOMPARE(vakken->value(QStringLiteral("ĳsbeer")), (Vak{QStringLiteral("ĳsbeer"), 2, 1, Maandag.addDays(1)}));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 5);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE getikt = ") + Letterlijk(getikt)), 1);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE getikt = ''")), 3);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT duur_ms FROM antwoorden WHERE uitkomst = 'te laat'")), 5000);
+    }
+
+    // The boxes and the figures of "Mijn voortgang" for a known week, the
+    // same on every engine; forgetting a child removes it and nothing of
+    // another.
+    void opslagTeltVoortgangEnVergeet_data() { Motoren(); }
+    void opslagTeltVoortgangEnVergeet()
+    {
+        OPSLAG(opslag);
+        const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("boek"));
+        QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+        const QString lotte = QStringLiteral("Lotte");
+        // Long ago: outside the 30 days, but its box still counts.
+        QVERIFY(boek->Bewaar({Zeg(lotte, QStringLiteral("brandweer"), 3, QString(), Uitkomst::TeLaat, -40)}));
+        QVERIFY(boek->Bewaar({Zeg(lotte, QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 0),
+                              Zeg(lotte, QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 0),
+                              Zeg(lotte, QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 0),
+                              Zeg(lotte, QStringLiteral("kasteel"), 1, QStringLiteral("kastel"), Uitkomst::Fout, 0),
+                              Zeg(lotte, QStringLiteral("zwemmen"), 1, QStringLiteral("zwemmen"), Uitkomst::Goed, 0)}));
+        QVERIFY(boek->Bewaar({Zeg(lotte, QStringLiteral("kasteel"), 1, QStringLiteral("kasteel"), Uitkomst::Goed, 2),
+                              Zeg(lotte, QStringLiteral("olifant"), 1, QStringLiteral("olifant"), Uitkomst::Goed, 2),
+                              Zeg(lotte, QStringLiteral("vlinder"), 1, QStringLiteral("vlider"), Uitkomst::Fout, 2),
+                              Zeg(QStringLiteral("Bram"), QStringLiteral("schelp"), 1, QStringLiteral("x"), Uitkomst::Fout, 2)}));
+
+        const std::optional<Vakken> vakken = boek->LeesVakken(QStringLiteral("LOTTE"));
+        QVERIFY(vakken);
+        QCOMPARE(vakken->size(), 4);
+        QCOMPARE(vakken->value(QStringLiteral("brandweer")), (Vak{QStringLiteral("brandweer"), 3, 1, Maandag.addDays(-40)}));
+        QCOMPARE(vakken->value(QStringLiteral("kasteel")), (Vak{QStringLiteral("kasteel"), 1, 2, Maandag.addDays(2)}));
+        QCOMPARE(vakken->value(QStringLiteral("schelp")), (Vak{QStringLiteral("schelp"), 1, 1, Maandag}));
+
+        const std::optional<Voortgang> v = boek->LeesVoortgang(QStringLiteral(" lotte"), Maandag.addDays(2));
+        QVERIFY(v);
+        QCOMPARE(v->naam, lotte);
+        QCOMPARE(v->dagen.size(), VoortgangDagen);
+        QCOMPARE(v->dagen.first().dag, Maandag.addDays(2 - VoortgangDagen + 1));
+        QCOMPARE(v->dagen.last().dag, Maandag.addDays(2));
+        int goed = 0, gemist = 0;
+        for (const Voortgang::Dag& dag : v->dagen) {
+            goed += dag.goed;
+            gemist += dag.gemist;
+        }
+        QCOMPARE(goed, 3);
+        QCOMPARE(gemist, 5);
+        QCOMPARE(v->dagen.at(VoortgangDagen - 3).gemist, 4);
+        QCOMPARE(v->dagen.at(VoortgangDagen - 3).goed, 1);
+        QCOMPARE(v->dagen.last().goed, 2);
+        QCOMPARE(v->dagen.last().gemist, 1);
+        QCOMPARE(v->perVak, (std::array<int, 3>{3, 1, 0}));
+        QStringList moeilijkst;
+        for (const Voortgang::MoeilijkWoord& woord : v->moeilijkst)
+            moeilijkst << QStringLiteral("%1 %2 %3").arg(woord.woord).arg(woord.gemist).arg(woord.vak);
+        QCOMPARE(moeilijkst, (QStringList{"schelp 3 1", "brandweer 1 1", "kasteel 1 2", "vlinder 1 1"}));
+
+        QVERIFY(boek->Vergeet(QStringLiteral(" lotte")));
+        QCOMPARE(boek->Namen(), QStringList{QStringLiteral("Bram")});
+        QVERIFY(boek->LeesVakken(lotte)->isEmpty());
+        const std::optional<Voortgang> leeg = boek->LeesVoortgang(lotte, Maandag.addDays(2));
+        QVERIFY(leeg && leeg->moeilijkst.isEmpty() && leeg->perVak == (std::array<int, 3>{0, 0, 0}));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 1);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM vakken")), 1);
+        QCOMPARE(boek->LeesVakken(QStringLiteral("Bram"))->size(), 1);
+    }
+
+    // A store of the engine's first schema, answers only, is brought up to
+    // date step by step: it gains the boxes those answers make, keeps every
+    // answer, and takes new ones after them.
+    void opslagWerktEersteVersieBij_data() { Motoren(); }
+    void opslagWerktEersteVersieBij()
+    {
+        OPSLAG(opslag);
+        const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("boek"));
+        {
+            QSqlDatabase db = opslag.Verbind(QStringLiteral("oud"));
+            QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+            QFile eerste(QStringLiteral(":/leren/sql/%1/versie1.sql").arg(opslag.SqlMap()));
+            QVERIFY(eerste.open(QIODevice::ReadOnly));
+            QStringList opdrachten = QString::fromUtf8(eerste.readAll()).split(QLatin1Char(';'));
+            const QString kind = QStringLiteral("(SELECT id FROM kinderen WHERE sleutel = 'lotte')");
+            const QString voeg = QStringLiteral("INSERT INTO antwoorden (kind, woord, niveau, getikt, uitkomst, "
+                                                "moment, dag, duur_ms) VALUES (%1, %2)");
+            opdrachten << QStringLiteral("INSERT INTO kinderen (naam, sleutel) VALUES ('Lotte', 'lotte')")
+                       << voeg.arg(kind, "'schelp', 1, 'schlep', 'fout', '2026-12-10T10:00:00+01:00', '2026-12-10', 3000")
+                       << voeg.arg(kind, "'schelp', 1, 'schelp', 'goed', '2026-12-11T10:00:00+01:00', '2026-12-11', 2500")
+                       << voeg.arg(kind, "'kasteel', 1, '', 'te laat', '2026-12-11T10:01:00+01:00', '2026-12-11', 8000")
+                       << voeg.arg(kind, "'zwemmen', 1, 'zwemmen', 'goed', '2026-12-11T10:02:00+01:00', '2026-12-11', 2000");
+            QSqlQuery vraag(db);
+            for (const QString& opdracht : std::as_const(opdrachten))
+                QVERIFY2(vraag.exec(opdracht.trimmed()), qPrintable(vraag.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("oud"));
+
+        QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT versie FROM schema_versie")), Leerboek::Schemaversie);
+        const std::optional<Vakken> vakken = boek->LeesVakken(QStringLiteral("LOTTE"));
+        QVERIFY(vakken);
+        QCOMPARE(vakken->size(), 2);
+        QCOMPARE(vakken->value(QStringLiteral("schelp")), (Vak{QStringLiteral("schelp"), 1, 2, QDate(2026, 12, 11)}));
+        QCOMPARE(vakken->value(QStringLiteral("kasteel")), (Vak{QStringLiteral("kasteel"), 1, 1, QDate(2026, 12, 11)}));
+        QVERIFY(boek->Bewaar({Zeg(QStringLiteral("Lotte"), QStringLiteral("kasteel"), 1, QStringLiteral("kasteel"),
+                                  Uitkomst::Goed, 0)}));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 5);
+        QCOMPARE(boek->LeesVakken(QStringLiteral("Lotte"))->value(QStringLiteral("kasteel")).nummer, 2);
+        // Opened again, the walk has nothing left to do.
+        const std::unique_ptr<Leerboek> weer = opslag.Boek(QStringLiteral("weer"));
+        QVERIFY2(weer->Open() == Boektoestand::Goed, qPrintable(weer->Foutmelding()));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM vakken")), 2);
+    }
+
+    // A batch the store refuses halfway leaves none of its answers, not
+    // even the child it would have added, and the store takes the next
+    // batch as if nothing happened.
+    void opslagBewaartEenReeksHeelOfNiet_data() { Motoren(); }
+    void opslagBewaartEenReeksHeelOfNiet()
+    {
+        OPSLAG(opslag);
+        const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("boek"));
+        QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+        const Antwoord eerste = Zeg(QStringLiteral("Lotte"), QStringLiteral("schelp"), 1, QStringLiteral("schlep"),
+                                    Uitkomst::Fout, 0);
+        const Antwoord laatste = Zeg(QStringLiteral("Bram"), QStringLiteral("kasteel"), 1, QString(), Uitkomst::TeLaat, 0);
+        // A word that is missing altogether: the store's NOT NULL refuses it.
+        const Antwoord zonderWoord = Zeg(QStringLiteral("Lotte"), QString(), 1, QString(), Uitkomst::Fout, 0);
+        QVERIFY(!boek->Bewaar({eerste, zonderWoord, laatste}));
+        QCOMPARE(boek->LaatsteToestand(), Boektoestand::Onbereikbaar);
+        QVERIFY(!boek->Foutmelding().isEmpty());
+        QVERIFY(boek->Namen().isEmpty());
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 0);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM vakken")), 0);
+
+        QVERIFY2(boek->Bewaar({eerste, laatste}), qPrintable(boek->Foutmelding()));
+        QCOMPARE(boek->LaatsteToestand(), Boektoestand::Goed);
+        QCOMPARE(boek->Namen(), (QStringList{QStringLiteral("Bram"), QStringLiteral("Lotte")}));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 2);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM vakken")), 2);
+    }
+
+    // Another connection holding the tables: the store waits a while, then
+    // says it is busy rather than hang the game, and writes once they are
+    // free.
+    void opslagBezetZegtHet_data()
+    {
+        QTest::addColumn<QString>("motor");
+        QTest::addColumn<QStringList>("slot");
+        QTest::newRow("sqlite") << "sqlite" << QStringList{"BEGIN EXCLUSIVE"};
+        QTest::newRow("postgresql") << "postgresql"
+                                    << QStringList{"BEGIN", "LOCK TABLE kinderen IN ACCESS EXCLUSIVE MODE"};
+    }
+    void opslagBezetZegtHet()
+    {
+        QFETCH(QStringList, slot);
+        OPSLAG(opslag);
+        const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("boek"));
+        QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+        const Antwoord antwoord = Zeg(QStringLiteral("Lotte"), QStringLiteral("schelp"), 1, QStringLiteral("schlep"),
+                                      Uitkomst::Fout, 0);
+        {
+            QSqlDatabase ander = opslag.Verbind(QStringLiteral("ander"));
+            QSqlQuery vraag(ander);
+            for (const QString& opdracht : std::as_const(slot))
+                QVERIFY2(vraag.exec(opdracht), qPrintable(vraag.lastError().text()));
+            QVERIFY(!boek->Bewaar({antwoord}));
+            QCOMPARE(boek->LaatsteToestand(), Boektoestand::Bezet);
+            QVERIFY(vraag.exec(QStringLiteral("ROLLBACK")));
+            ander.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ander"));
+        QVERIFY2(boek->Bewaar({antwoord}), qPrintable(boek->Foutmelding()));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 1);
+    }
+
+    // A server that cannot be reached or refuses the login is unreachable,
+    // said at once, and the address the game shows keeps the password out.
+    void serverBuitenBereik_data()
+    {
+        QTest::addColumn<QString>("fout");
+        QTest::newRow("geen server in die map") << "map";
+        QTest::newRow("verkeerd wachtwoord") << "wachtwoord";
+        QTest::newRow("onbekende gebruiker") << "gebruiker";
+        QTest::newRow("onbekende database") << "database";
+    }
+    void serverBuitenBereik()
+    {
+        QFETCH(QString, fout);
+        if (Cluster().Ontbreekt())
+            QSKIP(qPrintable(Cluster().Reden()));
+        QVERIFY2(Cluster().IsGestart(), qPrintable(Cluster().Reden()));
+        QUrl adres = Cluster().Adres(QStringLiteral("postgres"));
+        if (fout == QStringLiteral("map"))
+            adres.setQuery(QStringLiteral("host=%1").arg(Cluster().Socketmap() + QStringLiteral("/nergens")));
+        else if (fout == QStringLiteral("wachtwoord"))
+            adres.setPassword(Cluster().Wachtwoord() + QStringLiteral("x"));
+        else if (fout == QStringLiteral("gebruiker"))
+            adres.setUserName(QStringLiteral("juf"));
+        else
+            adres.setPath(QStringLiteral("/klas7b"));
+        Leerboek boek(adres, QStringLiteral("buiten"));
+        QCOMPARE(boek.Open(), Boektoestand::Onbereikbaar);
+        QVERIFY(!boek.IsOpen());
+        QVERIFY(!boek.Foutmelding().isEmpty());
+        QVERIFY(boek.Pad().startsWith(QStringLiteral("postgresql://")));
+        QVERIFY2(!boek.Pad().contains(QStringLiteral("w8")), qPrintable(boek.Pad()));
+        QVERIFY(!boek.Bewaar({Zeg(QStringLiteral("Lotte"), QStringLiteral("schelp"), 1, QString(), Uitkomst::Fout, 0)}));
+        // The right address opens the same database.
+        Leerboek goed(Cluster().Adres(QStringLiteral("postgres")), QStringLiteral("binnen"));
+        QVERIFY2(goed.Open() == Boektoestand::Goed, qPrintable(goed.Foutmelding()));
     }
 
     // Names and words are data, whatever they hold: nothing typed changes

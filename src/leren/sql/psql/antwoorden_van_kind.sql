@@ -1,0 +1,1 @@
+SELECT woord, niveau, uitkomst, dag FROM antwoorden WHERE kind = :kind ORDER BY id

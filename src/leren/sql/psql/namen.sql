@@ -1,0 +1,1 @@
+SELECT naam FROM kinderen ORDER BY sleutel COLLATE "C"

@@ -1,0 +1,1 @@
+DELETE FROM vakken WHERE kind = :kind AND woord = :woord

@@ -1,0 +1,1 @@
+SELECT woord, niveau, vak, laatst_gevraagd FROM vakken WHERE kind = :kind

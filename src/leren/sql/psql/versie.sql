@@ -1,0 +1,1 @@
+SELECT versie FROM schema_versie

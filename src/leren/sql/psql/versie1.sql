@@ -1,0 +1,18 @@
+CREATE TABLE schema_versie (versie INTEGER NOT NULL);
+CREATE TABLE kinderen (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    naam TEXT NOT NULL,
+    sleutel TEXT NOT NULL UNIQUE
+);
+CREATE TABLE antwoorden (
+    id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    kind BIGINT NOT NULL REFERENCES kinderen (id),
+    woord TEXT NOT NULL,
+    niveau INTEGER NOT NULL,
+    getikt TEXT NOT NULL,
+    uitkomst TEXT NOT NULL,
+    moment TIMESTAMPTZ NOT NULL,
+    dag DATE NOT NULL,
+    duur_ms BIGINT NOT NULL
+);
+INSERT INTO schema_versie (versie) VALUES (1)

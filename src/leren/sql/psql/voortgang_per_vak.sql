@@ -1,0 +1,1 @@
+SELECT vak, COUNT(*) FROM vakken WHERE kind = :kind GROUP BY vak
