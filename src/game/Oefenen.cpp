@@ -33,11 +33,7 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
             Qt::UniqueConnection);
     venster.Toon(reeks);
     venster.cmdVoortgang->setVisible(Leren->IsOpen());
-    // Over the middle of the field, wherever the field stands on the screen.
-    venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
-    venster.show();
-    venster.raise();
-    venster.activateWindow();
+    ToonOverHetVeld(venster);
 }
 
 void frmValtekst::OefenWoorden(const QStringList& woorden)
@@ -89,8 +85,5 @@ void frmValtekst::cmdVoortgang_Click()
     if (!voortgang)
         return;
     venster.Toon(*voortgang);
-    venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
-    venster.show();
-    venster.raise();
-    venster.activateWindow();
+    ToonOverHetVeld(venster);
 }

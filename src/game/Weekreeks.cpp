@@ -91,10 +91,7 @@ void frmValtekst::cmdWeekwoorden_Click()
     frmWeekwoorden& venster = frmWeekwoorden::Laad();
     connect(&venster, &frmWeekwoorden::Overgenomen, this, &frmValtekst::NeemWeeklijstOver,
             Qt::UniqueConnection);
-    venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
-    venster.show();
-    venster.raise();
-    venster.activateWindow();
+    ToonOverHetVeld(venster);
 }
 
 void frmValtekst::OpenWeekbestand(const QString& pad)
@@ -104,10 +101,7 @@ void frmValtekst::OpenWeekbestand(const QString& pad)
             Qt::UniqueConnection);
     if (!venster.Open(pad))
         return;
-    venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
-    venster.show();
-    venster.raise();
-    venster.activateWindow();
+    ToonOverHetVeld(venster);
 }
 
 void frmValtekst::NeemWeeklijstOver()

@@ -416,6 +416,14 @@ Woordenlijst& frmValtekst::WoordenVanNiveau(int niveau)
     }
 }
 
+void frmValtekst::ToonOverHetVeld(QWidget& venster)
+{
+    venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
+    venster.show();
+    venster.raise();
+    venster.activateWindow();
+}
+
 QFont frmValtekst::Woordletter()
 {
     return Lettertype(Arial, 21.75, true);

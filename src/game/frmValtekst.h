@@ -284,6 +284,9 @@ private:
     void ZetWeekwoordNeer();
     // Points for a word of the week: as the letters level of its length.
     static int WeekPunten(const QString& woord);
+    // Shows a window of the game's own over the middle of the field,
+    // wherever the field stands on the screen.
+    void ToonOverHetVeld(QWidget& venster);
     // Says the falling word, with its sentence when it has one.
     void ZegWoord();
     // Tells the record how the falling word's turn ended.

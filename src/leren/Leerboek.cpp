@@ -340,7 +340,7 @@ bool Leerboek::VulVakkenUitAntwoorden()
     return true;
 }
 
-std::optional<qint64> Leerboek::KindId(const QString& naam, bool maak)
+std::optional<qint64> Leerboek::KindId(const QString& naam, bool maak, QString* bekendeNaam)
 {
     QSqlDatabase db = QSqlDatabase::database(verbinding, false);
     const QString sleutel = Sleutel(naam);
@@ -359,6 +359,8 @@ std::optional<qint64> Leerboek::KindId(const QString& naam, bool maak)
     vraag.bindValue(QStringLiteral(":sleutel"), sleutel);
     if (!Voer(vraag) || !vraag.next())
         return std::nullopt;
+    if (bekendeNaam)
+        *bekendeNaam = vraag.value(1).toString();
     return vraag.value(0).toLongLong();
 }
 
@@ -476,18 +478,11 @@ std::optional<Voortgang> Leerboek::LeesVoortgang(const QString& naam, QDate vand
     for (int i = 0; i < VoortgangDagen; ++i)
         voortgang.dagen.append(Voortgang::Dag{van.addDays(i), 0, 0});
 
-    const std::optional<qint64> kind = KindId(naam, false);
+    // Shown as the child first typed its name.
+    const std::optional<qint64> kind = KindId(naam, false, &voortgang.naam);
     if (!kind)
         return toestand == Boektoestand::Goed ? std::optional<Voortgang>(voortgang) : std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(verbinding, false);
-    // The name as the child first typed it.
-    {
-        const QStringList namen = Namen();
-        for (const QString& bekend : namen)
-            if (Sleutel(bekend) == Sleutel(naam))
-                voortgang.naam = bekend;
-    }
-
     QSqlQuery dagen(db);
     dagen.prepare(Sql(QStringLiteral("voortgang_dagen")));
     dagen.bindValue(QStringLiteral(":kind"), *kind);

@@ -101,7 +101,8 @@ private:
     bool Migreer(int vanaf);
     bool SchrijfAntwoorden(const QList<Antwoord>& antwoorden);
     bool VulVakkenUitAntwoorden();
-    std::optional<qint64> KindId(const QString& naam, bool maak);
+    // The child's id; `bekendeNaam` gets the name as the child first typed it.
+    std::optional<qint64> KindId(const QString& naam, bool maak, QString* bekendeNaam = nullptr);
 
     QString pad;
     QUrl server;

@@ -1,1 +1,1 @@
-SELECT id FROM kinderen WHERE sleutel = :sleutel
+SELECT id, naam FROM kinderen WHERE sleutel = :sleutel
