@@ -1,13 +1,16 @@
 #include "Opdrachtregel.h"
 
 #include "common/Algemeen.h"
+#include "leren/Klas.h"
 
 #include <QCoreApplication>
 
 namespace {
 
 const QString HulpTekst = QStringLiteral(
-    "Gebruik: valtekst [--help] [--version] [--mappen] [LIJST.valtekst]\n"
+    "Gebruik: valtekst [--help] [--version] [--mappen] [--leraar] [LIJST.valtekst]\n"
+    "         valtekst --klas-maak ADRES | --klas ADRES | --klas geen\n"
+    "         valtekst --klas-uitvoer ADRES BESTAND.csv\n"
     "\n"
     "Valtekst is een typ- en spellingspel voor kinderen: typ het woord dat langs\n"
     "de skyline naar beneden valt en klik op \"Juist ?\" voordat het de grond raakt.\n"
@@ -16,6 +19,14 @@ const QString HulpTekst = QStringLiteral(
     "  --help     deze uitleg tonen en stoppen\n"
     "  --version  het versienummer tonen en stoppen\n"
     "  --mappen   tonen waar het spel zijn bestanden zoekt en stoppen\n"
+    "  --leraar   het klasoverzicht openen (op de computer van de leraar)\n"
+    "\n"
+    "Een klas op een PostgreSQL-server (ADRES: postgresql://gebruiker@server/klas):\n"
+    "  --klas-maak ADRES          de klas eenmaal maken, als beheerder van de server;\n"
+    "                             de laatste regel is het adres voor de leerlingen\n"
+    "  --klas ADRES               deze computer in de klas zetten (--klas geen: eruit)\n"
+    "  --klas-uitvoer ADRES BESTAND.csv\n"
+    "                             de uitslagen van de klas naar een CSV-bestand\n"
     "\n"
     "Met een gedeelde lijst LIJST.valtekst toont het spel na de naam die woorden\n"
     "van de week, om over te nemen.\n"
@@ -24,6 +35,9 @@ const QString HulpTekst = QStringLiteral(
 
 const QStringList TekstOpties = {QStringLiteral("--help"), QStringLiteral("-h"),
                                  QStringLiteral("--version"), QStringLiteral("--mappen")};
+
+const QStringList KlasOpties = {QStringLiteral("--klas-maak"), QStringLiteral("--klas"),
+                                QStringLiteral("--klas-uitvoer")};
 
 void ToonMappen(QTextStream& uit)
 {
@@ -53,7 +67,7 @@ void ToonMappen(QTextStream& uit)
 bool VraagtTekst(const QStringList& argumenten)
 {
     for (const QString& argument : argumenten.mid(1))
-        if (TekstOpties.contains(argument))
+        if (TekstOpties.contains(argument) || KlasOpties.contains(argument))
             return true;
     return false;
 }
@@ -81,6 +95,12 @@ int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit)
         if (argument == QStringLiteral("--mappen")) {
             ToonMappen(uit);
             return 0;
+        }
+    }
+    for (const QString& argument : argumenten.mid(1)) {
+        if (KlasOpties.contains(argument)) {
+            QTextStream fout(stderr);
+            return KlasOpdracht(argumenten, uit, fout);
         }
     }
     return 0;

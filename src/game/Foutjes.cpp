@@ -1,9 +1,12 @@
 #include "Foutjes.h"
 
 #include "common/Algemeen.h"
+#include "leren/Klasoverzicht.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -153,17 +156,25 @@ QString LettersVanNiveau(int niveau)
     }
 }
 
-} // namespace
-
-QByteArray ResultaatRegel(const QDateTime& moment, const QString& naam, int niveau, int aantal,
-                          int punten, int goed, const QStringList& gemist)
+// The fields of a results line, without its end, so the class's file
+// writes a series exactly as the results file does.
+QByteArray ResultaatVelden(const QDateTime& moment, const QString& naam, int niveau, int aantal,
+                           int punten, int goed, const QStringList& gemist)
 {
     // Local time alone is written without its offset; as an explicit offset
     // the teacher can tell the hour of a lesson on a machine set to UTC.
     const QString datum = moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate);
     return datum.toLatin1() + ';' + TekstVeld(naam) + ';' + TekstVeld(LettersVanNiveau(niveau)) + ';'
            + QByteArray::number(aantal) + ';' + QByteArray::number(punten) + ';'
-           + QByteArray::number(goed) + ';' + TekstVeld(gemist.join(u' ')) + "\r\n";
+           + QByteArray::number(goed) + ';' + TekstVeld(gemist.join(u' '));
+}
+
+} // namespace
+
+QByteArray ResultaatRegel(const QDateTime& moment, const QString& naam, int niveau, int aantal,
+                          int punten, int goed, const QStringList& gemist)
+{
+    return ResultaatVelden(moment, naam, niveau, aantal, punten, goed, gemist) + "\r\n";
 }
 
 bool VoegResultaatToe(const QByteArray& regel)
@@ -193,4 +204,51 @@ bool VoegResultaatToe(const QByteArray& regel)
     if (!gelukt && !bestond)
         QFile::remove(pad);
     return gelukt;
+}
+
+QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen)
+{
+    QByteArray csv = QByteArray("\xEF\xBB\xBF") + KlasuitvoerKop;
+    for (const Reeksuitslag& reeks : reeksen) {
+        // The server may hand its moments back in UTC; the teacher thinks in
+        // the school's clock.
+        csv += ResultaatVelden(reeks.moment.toLocalTime(), reeks.naam, reeks.niveau, reeks.aantal,
+                               reeks.punten, reeks.goed, reeks.gemist)
+               + ';' + TekstVeld(reeks.computer) + "\r\n";
+    }
+    return csv;
+}
+
+bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout)
+{
+    const QString getoond = QDir::toNativeSeparators(pad);
+    const auto meld = [fout](const QString& tekst) {
+        if (fout)
+            *fout = tekst;
+        return false;
+    };
+    if (pad.isEmpty())
+        return meld(QStringLiteral("Er is geen bestand gekozen om in te bewaren."));
+    const QFileInfo info(pad);
+    if (info.isDir())
+        return meld(QStringLiteral("\u201C%1\u201D is een map, geen bestand. Kies een naam voor het bestand.")
+                        .arg(getoond));
+    if (!info.dir().exists())
+        return meld(QStringLiteral("De map van \u201C%1\u201D bestaat niet. Kies een andere map.").arg(getoond));
+
+    // Written beside the file and put in its place at the end: a full stick
+    // or a pulled cable leaves the teacher's old file, never half a new one.
+    QSaveFile bestand(pad);
+    if (!bestand.open(QIODevice::WriteOnly))
+        return meld(QStringLiteral("Valtekst kan niet schrijven in de map van \u201C%1\u201D. Misschien mag "
+                                   "dat daar niet; kies een andere map, zoals Documenten.")
+                        .arg(getoond));
+    const QByteArray csv = KlasuitvoerCsv(reeksen);
+    if (bestand.write(csv) != csv.size() || !bestand.commit()) {
+        bestand.cancelWriting();
+        return meld(QStringLiteral("\u201C%1\u201D kon niet helemaal worden geschreven. Is de schijf of de "
+                                   "USB-stick vol? Er is niets bewaard.")
+                        .arg(getoond));
+    }
+    return true;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+struct Reeksuitslag;
+
 // One word of a series the child did not get right.
 struct Foutje
 {
@@ -68,3 +70,20 @@ QByteArray ResultaatRegel(const QDateTime& moment, const QString& naam, int nive
 // Returns false when the line could not be written whole; then the file is
 // as it was.
 bool VoegResultaatToe(const QByteArray& regel);
+
+// The first line of a class's results, the results file's columns and the
+// computer each series was played on.
+inline constexpr char KlasuitvoerKop[] = "datum;naam;letters;oefeningen;punten;goed;gemist;computer\r\n";
+
+// Every series of a class as one file for the teacher's spreadsheet: a UTF-8
+// byte order mark, the header, then a line per series in the order given,
+// each written as the results file writes it, with the computer last. The
+// moments are written in this computer's local time with its offset, so a
+// teacher reads the hour of the lesson whatever zone the server keeps.
+QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen);
+
+// Writes KlasuitvoerCsv to `pad`, whole or not at all: on failure no file
+// (and no half of one) is left there, a file that stood there stays as it
+// was, and `fout` (when given) says in a sentence for the teacher what went
+// wrong.
+bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout);

@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrlQuery>
+#include <QUuid>
 #include <QVariant>
 
 // The SQL files are a resource of the core library, which the linker would
@@ -19,6 +20,20 @@ namespace {
 // write before it gives up: long enough for any commit, short enough that
 // a child never waits on a file held by a program that hangs.
 constexpr int WachtOpSlotMs = 3000;
+
+QString NieuweUid()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+// A moment as the engine gives it back: PostgreSQL's as a time, SQLite's
+// as the text it was stored as.
+QDateTime MomentVan(const QVariant& waarde)
+{
+    if (waarde.metaType().id() == QMetaType::QDateTime)
+        return waarde.toDateTime();
+    return QDateTime::fromString(waarde.toString(), Qt::ISODate);
+}
 
 QString DagTekst(QDate dag)
 {
@@ -237,30 +252,16 @@ Boektoestand Leerboek::Open()
     if (!VoerScript(QStringLiteral("verbinding")))
         return toestand;
 
-    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
-    QSqlQuery vraag(db);
-    vraag.prepare(Sql(QStringLiteral("heeft_schema")));
-    if (!Voer(vraag) || !vraag.next())
-        return toestand == Boektoestand::Goed ? toestand = Boektoestand::Onbereikbaar : toestand;
-    int versie = 0;
-    if (vraag.value(0).toInt() > 0) {
-        QSqlQuery versievraag(db);
-        versievraag.prepare(Sql(QStringLiteral("versie")));
-        if (!Voer(versievraag))
-            return toestand;
-        if (!versievraag.next()) {
-            foutmelding = QStringLiteral("the schema version is missing");
-            return toestand = Boektoestand::Kapot;
-        }
-        versie = versievraag.value(0).toInt();
-    }
-    if (versie > Schemaversie) {
+    const std::optional<int> versie = LeesVersie();
+    if (!versie)
+        return toestand;
+    if (*versie > Schemaversie) {
         foutmelding = QStringLiteral("schema version %1 is newer than this game's %2")
-                          .arg(versie)
+                          .arg(*versie)
                           .arg(Schemaversie);
         return toestand = Boektoestand::Onbereikbaar;
     }
-    if (versie < Schemaversie && !Migreer(versie))
+    if (*versie < Schemaversie && !Migreer())
         return toestand;
     open = true;
     return toestand;
@@ -283,12 +284,44 @@ bool Leerboek::InTransactie(const std::function<bool()>& werk)
     return true;
 }
 
-bool Leerboek::Migreer(int vanaf)
+std::optional<int> Leerboek::LeesVersie()
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    QSqlQuery vraag(db);
+    vraag.prepare(Sql(QStringLiteral("heeft_schema")));
+    if (!Voer(vraag) || !vraag.next()) {
+        if (toestand == Boektoestand::Goed)
+            toestand = Boektoestand::Onbereikbaar;
+        return std::nullopt;
+    }
+    if (vraag.value(0).toInt() == 0)
+        return 0;
+    QSqlQuery versievraag(db);
+    versievraag.prepare(Sql(QStringLiteral("versie")));
+    if (!Voer(versievraag))
+        return std::nullopt;
+    if (!versievraag.next()) {
+        foutmelding = QStringLiteral("the schema version is missing");
+        toestand = Boektoestand::Kapot;
+        return std::nullopt;
+    }
+    return versievraag.value(0).toInt();
+}
+
+bool Leerboek::Migreer()
 {
     // Each step and its version number land together or not at all, so a
-    // crash halfway leaves the file as it was before this start.
+    // crash halfway leaves the file as it was before this start. The whole
+    // class may start at the same moment on a new server: one game takes
+    // the schema's lock and updates, the others wait for it and then find
+    // the work done, which is why the version is read again under the lock.
     return InTransactie([&] {
-        for (int versie = vanaf + 1; versie <= Schemaversie; ++versie) {
+        if (!VoerScript(QStringLiteral("migratie_slot")))
+            return false;
+        const std::optional<int> vanaf = LeesVersie();
+        if (!vanaf)
+            return false;
+        for (int versie = *vanaf + 1; versie <= Schemaversie; ++versie) {
             if (!VoerScript(QStringLiteral("versie%1").arg(versie)))
                 return false;
             // The boxes came later than the answers: what the children had
@@ -400,15 +433,15 @@ std::optional<Vakken> Leerboek::LeesVakken(const QString& naam)
     return vakken;
 }
 
-bool Leerboek::Bewaar(const QList<Antwoord>& antwoorden)
+bool Leerboek::Bewaar(const QList<Antwoord>& antwoorden, bool verzonden)
 {
     if (!open)
         return false;
     toestand = Boektoestand::Goed;
-    return InTransactie([&] { return SchrijfAntwoorden(antwoorden); });
+    return InTransactie([&] { return SchrijfAntwoorden(antwoorden, verzonden); });
 }
 
-bool Leerboek::SchrijfAntwoorden(const QList<Antwoord>& antwoorden)
+bool Leerboek::SchrijfAntwoorden(const QList<Antwoord>& antwoorden, bool verzonden)
 {
     QSqlDatabase db = QSqlDatabase::database(verbinding, false);
     for (const Antwoord& antwoord : antwoorden) {
@@ -418,6 +451,9 @@ bool Leerboek::SchrijfAntwoorden(const QList<Antwoord>& antwoorden)
         const QDate dag = antwoord.moment.date();
         QSqlQuery voegToe(db);
         voegToe.prepare(Sql(QStringLiteral("antwoord_voeg_toe")));
+        voegToe.bindValue(QStringLiteral(":uid"), antwoord.uid.isEmpty() ? NieuweUid() : antwoord.uid);
+        voegToe.bindValue(QStringLiteral(":computer"), antwoord.computer.isNull() ? QStringLiteral("") : antwoord.computer);
+        voegToe.bindValue(QStringLiteral(":verzonden"), verzonden ? 1 : 0);
         voegToe.bindValue(QStringLiteral(":kind"), *kind);
         voegToe.bindValue(QStringLiteral(":woord"), antwoord.woord);
         voegToe.bindValue(QStringLiteral(":niveau"), antwoord.niveau);
@@ -430,6 +466,11 @@ bool Leerboek::SchrijfAntwoorden(const QList<Antwoord>& antwoorden)
         voegToe.bindValue(QStringLiteral(":duur_ms"), antwoord.duurMs);
         if (!Voer(voegToe))
             return false;
+        // Sent before, from this computer or another: its box has moved
+        // for it already.
+        if (!voegToe.next())
+            continue;
+        voegToe.finish();
 
         // The box as it stands in the file, not as this copy of the game
         // remembers it: another copy may have played the same child.
@@ -509,14 +550,10 @@ std::optional<Voortgang> Leerboek::LeesVoortgang(const QString& naam, QDate vand
             voortgang.perVak[vak - 1] = perVak.value(1).toInt();
     }
 
-    QSqlQuery moeilijk(db);
-    moeilijk.prepare(Sql(QStringLiteral("voortgang_moeilijkst")));
-    moeilijk.bindValue(QStringLiteral(":kind"), *kind);
-    if (!Voer(moeilijk))
+    const std::optional<QList<Voortgang::MoeilijkWoord>> moeilijkst = Moeilijkst(*kind);
+    if (!moeilijkst)
         return std::nullopt;
-    while (moeilijk.next())
-        voortgang.moeilijkst.append(Voortgang::MoeilijkWoord{
-            moeilijk.value(0).toString(), moeilijk.value(2).toInt(), moeilijk.value(1).toInt()});
+    voortgang.moeilijkst = *moeilijkst;
     return voortgang;
 }
 
@@ -530,7 +567,7 @@ bool Leerboek::Vergeet(const QString& naam)
         return toestand == Boektoestand::Goed;
     QSqlDatabase db = QSqlDatabase::database(verbinding, false);
     return InTransactie([&] {
-        for (const char* stap : {"vergeet_vakken", "vergeet_antwoorden", "vergeet_kind"}) {
+        for (const char* stap : {"vergeet_vakken", "vergeet_antwoorden", "vergeet_reeksen", "vergeet_kind"}) {
             QSqlQuery vraag(db);
             vraag.prepare(Sql(QString::fromLatin1(stap)));
             vraag.bindValue(QStringLiteral(":kind"), *kind);
@@ -539,4 +576,230 @@ bool Leerboek::Vergeet(const QString& naam)
         }
         return true;
     });
+}
+
+std::optional<QList<Voortgang::MoeilijkWoord>> Leerboek::Moeilijkst(qint64 kind)
+{
+    QSqlQuery moeilijk(QSqlDatabase::database(verbinding, false));
+    moeilijk.prepare(Sql(QStringLiteral("voortgang_moeilijkst")));
+    moeilijk.bindValue(QStringLiteral(":kind"), kind);
+    if (!Voer(moeilijk))
+        return std::nullopt;
+    QList<Voortgang::MoeilijkWoord> woorden;
+    while (moeilijk.next())
+        woorden.append(Voortgang::MoeilijkWoord{moeilijk.value(0).toString(), moeilijk.value(2).toInt(),
+                                                moeilijk.value(1).toInt()});
+    return woorden;
+}
+
+bool Leerboek::BewaarReeksen(const QList<Reeksuitslag>& reeksen, bool verzonden)
+{
+    if (!open)
+        return false;
+    toestand = Boektoestand::Goed;
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    return InTransactie([&] {
+        for (const Reeksuitslag& reeks : reeksen) {
+            const std::optional<qint64> kind = KindId(reeks.naam, true);
+            if (!kind)
+                return false;
+            QSqlQuery vraag(db);
+            vraag.prepare(Sql(QStringLiteral("reeks_voeg_toe")));
+            vraag.bindValue(QStringLiteral(":uid"), reeks.uid.isEmpty() ? NieuweUid() : reeks.uid);
+            vraag.bindValue(QStringLiteral(":kind"), *kind);
+            vraag.bindValue(QStringLiteral(":moment"), MomentTekst(reeks.moment));
+            vraag.bindValue(QStringLiteral(":dag"), DagTekst(reeks.moment.date()));
+            vraag.bindValue(QStringLiteral(":niveau"), reeks.niveau);
+            vraag.bindValue(QStringLiteral(":aantal"), reeks.aantal);
+            vraag.bindValue(QStringLiteral(":punten"), reeks.punten);
+            vraag.bindValue(QStringLiteral(":goed"), reeks.goed);
+            // Words never hold a space, so the missed ones are one text.
+            vraag.bindValue(QStringLiteral(":gemist"), reeks.gemist.join(QLatin1Char(' ')));
+            vraag.bindValue(QStringLiteral(":computer"), reeks.computer.isNull() ? QStringLiteral("") : reeks.computer);
+            vraag.bindValue(QStringLiteral(":verzonden"), verzonden ? 1 : 0);
+            if (!Voer(vraag))
+                return false;
+        }
+        return true;
+    });
+}
+
+namespace {
+
+Reeksuitslag ReeksVan(const QSqlQuery& vraag)
+{
+    Reeksuitslag reeks;
+    reeks.uid = vraag.value(0).toString();
+    reeks.naam = vraag.value(1).toString();
+    reeks.moment = MomentVan(vraag.value(2));
+    reeks.niveau = vraag.value(3).toInt();
+    reeks.aantal = vraag.value(4).toInt();
+    reeks.punten = vraag.value(5).toInt();
+    reeks.goed = vraag.value(6).toInt();
+    reeks.gemist = vraag.value(7).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    reeks.computer = vraag.value(8).toString();
+    return reeks;
+}
+
+} // namespace
+
+std::optional<QList<Antwoord>> Leerboek::OnverzondenAntwoorden(int hoeveel)
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("antwoorden_onverzonden")));
+    vraag.bindValue(QStringLiteral(":hoeveel"), hoeveel);
+    if (!Voer(vraag))
+        return std::nullopt;
+    QList<Antwoord> antwoorden;
+    while (vraag.next()) {
+        Antwoord antwoord;
+        antwoord.uid = vraag.value(0).toString();
+        antwoord.naam = vraag.value(1).toString();
+        antwoord.woord = vraag.value(2).toString();
+        antwoord.niveau = vraag.value(3).toInt();
+        antwoord.getikt = vraag.value(4).toString();
+        antwoord.uitkomst = UitkomstVanTekst(vraag.value(5).toString()).value_or(Uitkomst::Fout);
+        antwoord.moment = MomentVan(vraag.value(6));
+        antwoord.duurMs = vraag.value(7).toLongLong();
+        antwoord.computer = vraag.value(8).toString();
+        antwoorden.append(antwoord);
+    }
+    return antwoorden;
+}
+
+std::optional<QList<Reeksuitslag>> Leerboek::OnverzondenReeksen(int hoeveel)
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("reeksen_onverzonden")));
+    vraag.bindValue(QStringLiteral(":hoeveel"), hoeveel);
+    if (!Voer(vraag))
+        return std::nullopt;
+    QList<Reeksuitslag> reeksen;
+    while (vraag.next())
+        reeksen.append(ReeksVan(vraag));
+    return reeksen;
+}
+
+bool Leerboek::Markeer(const QString& naam, const QStringList& uids)
+{
+    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    for (const QString& uid : uids) {
+        QSqlQuery vraag(db);
+        vraag.prepare(Sql(naam));
+        vraag.bindValue(QStringLiteral(":uid"), uid);
+        if (!Voer(vraag))
+            return false;
+    }
+    return true;
+}
+
+bool Leerboek::MarkeerVerzonden(const QStringList& antwoorden, const QStringList& reeksen)
+{
+    if (!open)
+        return false;
+    toestand = Boektoestand::Goed;
+    return InTransactie([&] {
+        return Markeer(QStringLiteral("antwoord_verzonden"), antwoorden)
+               && Markeer(QStringLiteral("reeks_verzonden"), reeksen);
+    });
+}
+
+std::optional<int> Leerboek::OnverzondenAantal()
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("onverzonden_aantal")));
+    if (!Voer(vraag) || !vraag.next())
+        return std::nullopt;
+    return vraag.value(0).toInt();
+}
+
+std::optional<QList<Reeksuitslag>> Leerboek::Reeksen()
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.setForwardOnly(true);
+    vraag.prepare(Sql(QStringLiteral("reeksen_alle")));
+    if (!Voer(vraag))
+        return std::nullopt;
+    QList<Reeksuitslag> reeksen;
+    while (vraag.next())
+        reeksen.append(ReeksVan(vraag));
+    return reeksen;
+}
+
+std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("overzicht_kinderen")));
+    vraag.bindValue(QStringLiteral(":weekbegin"), DagTekst(vandaag.addDays(1 - vandaag.dayOfWeek())));
+    if (!Voer(vraag))
+        return std::nullopt;
+    QList<std::pair<qint64, Kindoverzicht>> rijen;
+    while (vraag.next()) {
+        Kindoverzicht kind;
+        kind.naam = vraag.value(1).toString();
+        kind.reeksenDezeWeek = vraag.value(2).toInt();
+        kind.goedDezeWeek = vraag.value(3).toInt();
+        kind.gemistDezeWeek = vraag.value(4).toInt();
+        if (!vraag.value(5).isNull())
+            kind.laatstGespeeld = MomentVan(vraag.value(5));
+        rijen.append({vraag.value(0).toLongLong(), kind});
+    }
+    vraag.finish();
+    QList<Kindoverzicht> overzicht;
+    for (auto& [id, kind] : rijen) {
+        const std::optional<QList<Voortgang::MoeilijkWoord>> moeilijkst = Moeilijkst(id);
+        if (!moeilijkst)
+            return std::nullopt;
+        kind.moeilijkst = *moeilijkst;
+        overzicht.append(kind);
+    }
+    return overzicht;
+}
+
+bool Leerboek::MagKlasLezen()
+{
+    if (!open)
+        return false;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("mag_klas_lezen")));
+    return Voer(vraag) && vraag.next() && vraag.value(0).toBool();
+}
+
+std::optional<QString> Leerboek::LeesKlaswoorden()
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("klaswoorden_lees")));
+    if (!Voer(vraag))
+        return std::nullopt;
+    return vraag.next() ? vraag.value(0).toString() : QString();
+}
+
+bool Leerboek::ZetKlaswoorden(const QString& inhoud, const QDateTime& moment)
+{
+    if (!open)
+        return false;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    vraag.prepare(Sql(QStringLiteral("klaswoorden_zet")));
+    vraag.bindValue(QStringLiteral(":inhoud"), inhoud);
+    vraag.bindValue(QStringLiteral(":gewijzigd"), MomentTekst(moment));
+    return Voer(vraag);
 }

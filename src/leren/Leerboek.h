@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leren/Klasoverzicht.h"
 #include "leren/Leitner.h"
 #include "leren/Voortgang.h"
 
@@ -26,6 +27,11 @@ struct Antwoord
     Uitkomst uitkomst = Uitkomst::Goed;
     QDateTime moment;
     qint64 duurMs = 0;
+    // Unique over every computer of a class, so an answer sent twice to
+    // the class's server lands once; the store gives one when it is empty.
+    QString uid;
+    // The computer it was given on, as the network knows it.
+    QString computer;
 };
 
 // How the record fared.
@@ -51,7 +57,7 @@ class Leerboek
 {
 public:
     // The schema this code reads and writes.
-    static constexpr int Schemaversie = 2;
+    static constexpr int Schemaversie = 3;
 
     // `verbinding` names the connection, unique per open record.
     Leerboek(const QString& pad, const QString& verbinding);
@@ -84,8 +90,33 @@ public:
     // The child's boxes; empty for a child the record does not know.
     std::optional<Vakken> LeesVakken(const QString& naam);
     // Stores answers in one transaction, each with its box's new state;
-    // all or none.
-    bool Bewaar(const QList<Antwoord>& antwoorden);
+    // all or none. An answer whose uid the store holds already is passed
+    // over, box and all, so a batch sent again changes nothing. `verzonden`
+    // marks them as already on the class's server (the server itself).
+    bool Bewaar(const QList<Antwoord>& antwoorden, bool verzonden = false);
+    // Stores finished series; one whose uid is there already is passed over.
+    bool BewaarReeksen(const QList<Reeksuitslag>& reeksen, bool verzonden = false);
+
+    // The class's server is fed from this store: what has not gone there
+    // yet, the oldest first, and the marks once it has.
+    std::optional<QList<Antwoord>> OnverzondenAntwoorden(int hoeveel);
+    std::optional<QList<Reeksuitslag>> OnverzondenReeksen(int hoeveel);
+    bool MarkeerVerzonden(const QStringList& antwoorden, const QStringList& reeksen);
+    // Answers and series not yet on the server.
+    std::optional<int> OnverzondenAantal();
+
+    // Every finished series of every child, the oldest first.
+    std::optional<QList<Reeksuitslag>> Reeksen();
+    // A row per child: this week's series and words, the last time played
+    // and the trickiest words. The week begins on the Monday of `vandaag`.
+    std::optional<QList<Kindoverzicht>> LeesKlasoverzicht(QDate vandaag);
+    // Whether this login may read the class's results and change its list
+    // of words: the teacher's may, a pupil's may not.
+    bool MagKlasLezen();
+    // The class's shared list of words of the week, as its file holds it;
+    // empty when the class has none.
+    std::optional<QString> LeesKlaswoorden();
+    bool ZetKlaswoorden(const QString& inhoud, const QDateTime& moment);
     std::optional<Voortgang> LeesVoortgang(const QString& naam, QDate vandaag);
     // Removes the child and everything the record holds of it.
     bool Vergeet(const QString& naam);
@@ -98,8 +129,13 @@ private:
     bool Mislukt(const QSqlError& fout);
     // Runs `werk` in one transaction: all of it lands, or none.
     bool InTransactie(const std::function<bool()>& werk);
-    bool Migreer(int vanaf);
-    bool SchrijfAntwoorden(const QList<Antwoord>& antwoorden);
+    // The schema's version, 0 for an empty database.
+    std::optional<int> LeesVersie();
+    bool Migreer();
+    bool SchrijfAntwoorden(const QList<Antwoord>& antwoorden, bool verzonden);
+    std::optional<QList<Voortgang::MoeilijkWoord>> Moeilijkst(qint64 kind);
+    // The marks of `naam`'s query for each uid.
+    bool Markeer(const QString& naam, const QStringList& uids);
     bool VulVakkenUitAntwoorden();
     // The child's id; `bekendeNaam` gets the name as the child first typed it.
     std::optional<qint64> KindId(const QString& naam, bool maak, QString* bekendeNaam = nullptr);

@@ -2,6 +2,7 @@
 
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
+#include "leren/Klasinstelling.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QSemaphore>
+#include <QSysInfo>
+#include <QUuid>
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -25,20 +28,28 @@ public:
 
     std::unique_ptr<Leerboek> boek;
     QList<Antwoord> wachtend;
+    QList<Reeksuitslag> wachtendeReeksen;
+    // Told of what was written, to send it to the class's server.
+    Klasband* band = nullptr;
 
     // Writes every waiting answer in one transaction; on failure they stay
     // waiting, to go with the next answer or at the close.
     void Schrijf()
     {
-        if (!boek || !boek->IsOpen() || wachtend.isEmpty())
+        if (!boek || !boek->IsOpen() || (wachtend.isEmpty() && wachtendeReeksen.isEmpty()))
             return;
         if (boek->Bewaar(wachtend)) {
             wachtend.clear();
-            return;
+            if (boek->BewaarReeksen(wachtendeReeksen)) {
+                wachtendeReeksen.clear();
+                if (band)
+                    band->Stuur();
+                return;
+            }
         }
         const Boektoestand toestand = boek->LaatsteToestand();
-        qWarning("Valtekst: %lld answers wait to be written: %s", qlonglong(wachtend.size()),
-                 qPrintable(boek->Foutmelding()));
+        qWarning("Valtekst: %lld answers wait to be written: %s",
+                 qlonglong(wachtend.size() + wachtendeReeksen.size()), qPrintable(boek->Foutmelding()));
         QMetaObject::invokeMethod(record, [r = record, toestand] { emit r->SchrijvenMislukt(toestand); },
                                   Qt::QueuedConnection);
     }
@@ -84,6 +95,7 @@ Leerrecord::~Leerrecord()
         QThread::currentThread()->quit();
     });
     draad.wait();
+    band.reset();
 }
 
 QString Leerrecord::BoekPad()
@@ -140,7 +152,65 @@ bool Leerrecord::Open(QWidget* ouder)
         Meld(ouder, toestand);
     }
     open = toestand == Boektoestand::Goed;
+    if (open && !klasAdres)
+        klasAdres = KlasAdres();
+    if (open && klasAdres && *klasAdres) {
+        band = std::make_unique<Klasband>(pad, **klasAdres);
+        connect(band.get(), &Klasband::StandGewijzigd, this, &Leerrecord::KlasGewijzigd);
+        QMetaObject::invokeMethod(schrijver, [s = schrijver, b = band.get()] { s->band = b; },
+                                  Qt::BlockingQueuedConnection);
+        band->ProbeerOpnieuw();
+        LeesKlaswoorden();
+    }
     return open;
+}
+
+void Leerrecord::ZetKlas(const std::optional<QUrl>& adres)
+{
+    klasAdres = adres;
+}
+
+void Leerrecord::LeesKlaswoorden()
+{
+    if (!band)
+        return;
+    band->LeesKlaswoorden([this](QString inhoud) {
+        if (inhoud == klaswoorden)
+            return;
+        klaswoorden = inhoud;
+        emit KlaswoordenOntvangen(klaswoorden);
+    });
+}
+
+QString Leerrecord::KlasRegel() const
+{
+    if (!band || band->HuidigeStand() != Klasband::Stand::Weg)
+        return QString();
+    QString regel = QStringLiteral("De klas is niet bereikbaar: je antwoorden wachten op deze computer");
+    if (band->Wachtend() > 0)
+        regel += QStringLiteral(" (%1)").arg(band->Wachtend());
+    return regel + QLatin1Char('.');
+}
+
+void Leerrecord::BewaarReeks(int niveau, int aantal, int punten, int goed, const QStringList& gemist)
+{
+    if (!open || kind.isEmpty())
+        return;
+    Reeksuitslag reeks{QUuid::createUuid().toString(QUuid::Id128), kind, Nu(), niveau, aantal, punten, goed,
+                       gemist, QSysInfo::machineHostName()};
+    QMetaObject::invokeMethod(schrijver, [s = schrijver, reeks] {
+        s->wachtendeReeksen.append(reeks);
+        s->Schrijf();
+    });
+    // The teacher's list may have changed during the series: the next one
+    // plays the new list.
+    LeesKlaswoorden();
+}
+
+void Leerrecord::NieuweReeks()
+{
+    if (band)
+        band->ProbeerOpnieuw();
 }
 
 QString Leerrecord::OpzijPad(const QString& pad, QDate dag)
@@ -179,6 +249,19 @@ void Leerrecord::KiesKind(const QString& naam)
     if (!open || kind.isEmpty())
         return;
     vakken = OpDraad<Vakken>([naam = kind](Leerboek& boek) { return boek.LeesVakken(naam).value_or(Vakken()); });
+    if (!band)
+        return;
+    // The boxes on the class's server follow the child from computer to
+    // computer; until they come, and when the server is away, this
+    // computer's own stand in.
+    sindsKeuze.clear();
+    band->LeesVakken(kind, [this, sleutel = Leerboek::Sleutel(kind)](Vakken vanKlas) {
+        if (sleutel != Leerboek::Sleutel(kind))
+            return;
+        for (const Antwoord& antwoord : std::as_const(sindsKeuze))
+            Leitner::Verwerk(vanKlas, antwoord.woord, antwoord.niveau, antwoord.uitkomst, antwoord.moment.date());
+        vakken = vanKlas;
+    });
 }
 
 QStringList Leerrecord::AanDeBeurt(int niveau) const
@@ -191,8 +274,11 @@ void Leerrecord::Bewaar(const QString& woord, int niveau, const QString& getikt,
 {
     if (!open || kind.isEmpty())
         return;
-    Antwoord antwoord{kind, woord, niveau, getikt, uitkomst, Nu(), duurMs};
+    Antwoord antwoord{kind,     woord, niveau, getikt, uitkomst, Nu(), duurMs,
+                      QUuid::createUuid().toString(QUuid::Id128), QSysInfo::machineHostName()};
     Leitner::Verwerk(vakken, woord, niveau, uitkomst, antwoord.moment.date());
+    if (band)
+        sindsKeuze.append(antwoord);
     QMetaObject::invokeMethod(schrijver, [s = schrijver, antwoord] {
         s->wachtend.append(antwoord);
         s->Schrijf();

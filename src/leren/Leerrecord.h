@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leren/Klasband.h"
 #include "leren/Leerboek.h"
 #include "leren/Leitner.h"
 #include "leren/Voortgang.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QThread>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -39,7 +41,12 @@ public:
     // The record file in the user's own folder, beside the top ten.
     static QString BoekPad();
 
-    // Opens the record; false when the game plays without one. A problem is
+    // Puts the record in a class whose server is at `adres`, instead of the
+    // class the settings name (tests, the teacher's own window). Before Open.
+    void ZetKlas(const std::optional<QUrl>& adres);
+
+    // Opens the record; false when the game plays without one. With a class
+    // set, the link to its server starts too, without waiting for it. A problem is
     // said over `ouder`; a damaged file is laid aside, with the day in its
     // name, only after the message, and a new record begun.
     bool Open(QWidget* ouder);
@@ -58,6 +65,21 @@ public:
     // record's clock.
     void Bewaar(const QString& woord, int niveau, const QString& getikt, Uitkomst uitkomst,
                 qint64 duurMs);
+
+    // Keeps a finished series of the current child, for the class's
+    // results.
+    void BewaarReeks(int niveau, int aantal, int punten, int goed, const QStringList& gemist);
+    // A series begins: a class's server that was away is tried again, and
+    // what waited is sent.
+    void NieuweReeks();
+
+    // The link to the class's server; none without a class.
+    Klasband* Klas() const { return band.get(); }
+    // The class's list of words of the week as last read from its server,
+    // as its file holds it; empty without one.
+    QString Klaswoorden() const { return klaswoorden; }
+    // The line the main screen shows about the class; empty when all is well.
+    QString KlasRegel() const;
 
     // The current child's progress, with every answer told so far.
     std::optional<Voortgang> LeesVoortgang();
@@ -85,6 +107,10 @@ public:
 signals:
     // From the writing thread: a batch of answers could not be written.
     void SchrijvenMislukt(Boektoestand toestand);
+    // The class's server came or went: the line to show changed.
+    void KlasGewijzigd();
+    // A new list of words of the week came from the class's server.
+    void KlaswoordenOntvangen(const QString& inhoud);
 
 private:
     class Schrijver;
@@ -100,8 +126,16 @@ private:
     // Moves a damaged file and its journal there.
     static bool LegOpzij(const QString& pad, const QString& opzij);
 
+    void LeesKlaswoorden();
+
     QThread draad;
     Schrijver* schrijver = nullptr;
+    std::optional<std::optional<QUrl>> klasAdres;
+    std::unique_ptr<Klasband> band;
+    QString klaswoorden;
+    // The current child's answers since its boxes were asked of the class's
+    // server: laid over them when they come.
+    QList<Antwoord> sindsKeuze;
     bool open = false;
     QString kind;
     Vakken vakken;

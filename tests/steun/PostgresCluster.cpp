@@ -109,32 +109,46 @@ PostgresCluster::PostgresCluster()
                                           "synchronous_commit = off\n"
                                           "full_page_writes = off\n"
                                           "shared_buffers = 16MB\n"
-                                          "max_connections = 20\n")
+                                          "max_connections = 60\n")
                                .arg(socketmap)
                                .arg(Poort)
                                .toUtf8());
     }
+    Start();
+}
+
+bool PostgresCluster::Start()
+{
     if (!Draai(QStringLiteral("pg_ctl"),
-               {QStringLiteral("start"), QStringLiteral("--pgdata=") + data, QStringLiteral("--wait"),
-                QStringLiteral("--timeout=60"), QStringLiteral("--silent"),
+               {QStringLiteral("start"), QStringLiteral("--pgdata=") + map.filePath(QStringLiteral("data")),
+                QStringLiteral("--wait"), QStringLiteral("--timeout=60"), QStringLiteral("--silent"),
                 QStringLiteral("--log=") + map.filePath(QStringLiteral("postgres.log"))})) {
         QFile log(map.filePath(QStringLiteral("postgres.log")));
         if (log.open(QIODevice::ReadOnly))
             reden += QStringLiteral("\n") + QString::fromUtf8(log.readAll().right(2000));
         // It may have come up after all, or halfway: stop what there is.
         gestart = true;
-        return;
+        return false;
     }
     gestart = true;
+    return true;
+}
+
+bool PostgresCluster::Stop()
+{
+    const bool gestopt = Draai(QStringLiteral("pg_ctl"),
+                               {QStringLiteral("stop"), QStringLiteral("--pgdata=") + map.filePath(QStringLiteral("data")),
+                                QStringLiteral("--mode=immediate"), QStringLiteral("--wait"),
+                                QStringLiteral("--silent")});
+    if (gestopt)
+        gestart = false;
+    return gestopt;
 }
 
 PostgresCluster::~PostgresCluster()
 {
     if (gestart)
-        Draai(QStringLiteral("pg_ctl"), {QStringLiteral("stop"),
-                                         QStringLiteral("--pgdata=") + map.filePath(QStringLiteral("data")),
-                                         QStringLiteral("--mode=immediate"), QStringLiteral("--wait"),
-                                         QStringLiteral("--silent")});
+        Stop();
 }
 
 bool PostgresCluster::Draai(const QString& programma, const QStringList& argumenten)

@@ -33,6 +33,11 @@ public:
     // A connection of the test's own, opened, for setting up and counting.
     QSqlDatabase Verbind(const QString& database, const QString& verbinding) const;
 
+    // Stops the server at once, as a power cut or a crash would, and
+    // starts it again: a test of the game with its server away.
+    bool Stop();
+    bool Start();
+
     QString Socketmap() const { return map.path(); }
     QString Gebruiker() const { return QStringLiteral("valtekst"); }
     QString Wachtwoord() const { return wachtwoord; }

@@ -1,2 +1,4 @@
-INSERT INTO antwoorden (kind, woord, niveau, getikt, uitkomst, moment, dag, duur_ms)
-VALUES (:kind, :woord, :niveau, :getikt, :uitkomst, :moment, :dag, :duur_ms)
+INSERT INTO antwoorden (uid, kind, woord, niveau, getikt, uitkomst, moment, dag, duur_ms, computer, verzonden)
+VALUES (:uid, :kind, :woord, :niveau, :getikt, :uitkomst, :moment, :dag, :duur_ms, :computer, :verzonden)
+ON CONFLICT (uid) DO NOTHING
+RETURNING id

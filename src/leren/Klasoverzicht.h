@@ -1,0 +1,41 @@
+#pragma once
+
+#include "leren/Voortgang.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One series a child finished, as the teacher's results file has it, and
+// where it was played.
+struct Reeksuitslag
+{
+    // Unique over every computer of a class, so a series sent twice lands
+    // once.
+    QString uid;
+    QString naam;
+    QDateTime moment;
+    // The letters level, 0 for the words of the week.
+    int niveau = 1;
+    int aantal = 0;
+    int punten = 0;
+    int goed = 0;
+    QStringList gemist;
+    // The computer's name, as the network knows it.
+    QString computer;
+};
+
+// One row of the teacher's overview of a class.
+struct Kindoverzicht
+{
+    QString naam;
+    // Counted from Monday of this week.
+    int reeksenDezeWeek = 0;
+    int goedDezeWeek = 0;
+    int gemistDezeWeek = 0;
+    // Invalid when the child never played.
+    QDateTime laatstGespeeld;
+    // The child's ten trickiest words, the most missed first.
+    QList<Voortgang::MoeilijkWoord> moeilijkst;
+};

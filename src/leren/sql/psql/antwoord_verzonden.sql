@@ -1,0 +1,1 @@
+UPDATE antwoorden SET verzonden = 1 WHERE uid = :uid

@@ -1,0 +1,1 @@
+SELECT inhoud FROM klaswoorden WHERE id = 1

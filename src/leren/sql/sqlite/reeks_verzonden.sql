@@ -1,0 +1,1 @@
+UPDATE reeksen SET verzonden = 1 WHERE uid = :uid

@@ -1,0 +1,4 @@
+SELECT r.uid, k.naam, r.moment, r.niveau, r.aantal, r.punten, r.goed, r.gemist, r.computer
+FROM reeksen r
+JOIN kinderen k ON k.id = r.kind
+ORDER BY r.moment, k.sleutel, r.id

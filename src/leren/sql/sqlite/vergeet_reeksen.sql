@@ -1,0 +1,1 @@
+DELETE FROM reeksen WHERE kind = :kind
