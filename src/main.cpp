@@ -1,7 +1,13 @@
 #include "common/Algemeen.h"
 #include "common/Opdrachtregel.h"
 #include "common/Schaal.h"
+#include "common/Berichten.h"
 #include "common/Signalen.h"
+#include "leren/Klasband.h"
+#include "leren/Klasinstelling.h"
+#include "leren/Klasleraar.h"
+#include "leren/Leerrecord.h"
+#include "leren/frmKlas.h"
 #include "screens/Logo.h"
 #include "screens/frmIntro.h"
 
@@ -10,6 +16,24 @@
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
+
+// `valtekst --leraar`: the class's overview alone, on the teacher's computer.
+static int ToonKlasoverzicht()
+{
+    const std::optional<QUrl> adres = KlasAdres();
+    if (!adres) {
+        MsgBox(nullptr,
+               QStringLiteral("Deze computer is niet in een klas.") + CrLf + CrLf
+                   + QStringLiteral("Zet hem in de klas met het adres van de leraar: valtekst --klas ADRES"),
+               Knoppen::OK, Pictogram::Uitroep, QStringLiteral("KLASOVERZICHT"));
+        return 1;
+    }
+    Klasband band(Leerrecord::BoekPad(), *adres);
+    Klasleraar leraar(&band);
+    leraar.Toon();
+    QObject::connect(frmKlas::Geladen(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
+}
 
 int main(int argc, char* argv[])
 {
@@ -54,6 +78,8 @@ int main(int argc, char* argv[])
     // the main screen's closing for the last window gone and close the top
     // ten with it.
     QApplication::setQuitOnLastWindowClosed(false);
+    if (argumenten.contains(QStringLiteral("--leraar")))
+        return ToonKlasoverzicht();
     frmIntro& intro = frmIntro::Laad();
     intro.Weekbestand = WeekbestandOpOpdrachtregel(argumenten);
     intro.show();

@@ -5,12 +5,16 @@
 
 #include "common/Algemeen.h"
 #include "game/frmFoutjes.h"
+#include "leren/Klasband.h"
+#include "leren/Klasleraar.h"
 #include "leren/Leerrecord.h"
 #include "leren/frmVoortgang.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QDateTime>
+#include <QLabel>
+#include <QUrl>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -24,6 +28,8 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
     // child the game.
     VoegResultaatToe(ResultaatRegel(QDateTime::currentDateTime(), Naam, niveau, aantal, punten,
                                     reeks.goed, reeks.Woorden()));
+    // The same line for the class's results, when the computer is in a class.
+    Leren->BewaarReeks(niveau, aantal, punten, reeks.goed, reeks.Woorden());
     Leren->ToonMelding(this);
     if (reeks.foutjes.isEmpty())
         return;
@@ -86,4 +92,30 @@ void frmValtekst::cmdVoortgang_Click()
         return;
     venster.Toon(*voortgang);
     ToonOverHetVeld(venster);
+}
+
+void frmValtekst::ToonKlas()
+{
+    const QString regel = Leren->KlasRegel();
+    lblKlas->setText(regel);
+    // Its right edge stays at the field's, however long the line.
+    const QRect plaats = lblKlas->geometry();
+    lblKlas->adjustSize();
+    lblKlas->move(plaats.right() - lblKlas->width() + 1, plaats.top());
+    lblKlas->setToolTip(Leren->Klas() ? Leren->Klas()->Foutmelding().trimmed() : QString());
+    lblKlas->setVisible(!regel.isEmpty());
+    Klasband* klas = Leren->Klas();
+    if (!klas)
+        return;
+    lblKlasnaam->setText(QStringLiteral("klas: ") + QUrl(klas->Adres()).path(QUrl::FullyDecoded).mid(1));
+    cmdKlas->setVisible(klas->IsLeraar());
+}
+
+void frmValtekst::cmdKlas_Click()
+{
+    if (!Leren->Klas())
+        return;
+    if (!Leraar)
+        Leraar = new Klasleraar(Leren->Klas(), this);
+    Leraar->Toon(this);
 }

@@ -6,6 +6,7 @@
 
 #include "common/Algemeen.h"
 #include "common/Scherm.h"
+#include "leren/Leerrecord.h"
 #include "sound/Spraak.h"
 #include "woorden/Weeklijst.h"
 #include "woorden/frmWeekwoorden.h"
@@ -17,7 +18,10 @@
 
 bool frmValtekst::PlanWeekreeks()
 {
-    const QList<Weekwoord> lijst = LeesWeeklijst();
+    // A class's list, when the teacher made one, is every child's.
+    QList<Weekwoord> lijst = LeesValtekst(Leren->Klaswoorden().toUtf8()).woorden;
+    if (lijst.isEmpty())
+        lijst = LeesWeeklijst();
     if (lijst.isEmpty()) {
         // The list was emptied since the switch was set: the series is the
         // letters level's, as it says.

@@ -85,6 +85,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     ZetAchtergrond(this, Schermkleur);
     resize(Pixels(19080), Pixels(13740));
     Leren = new Leerrecord(this);
+    connect(Leren, &Leerrecord::KlasGewijzigd, this, &frmValtekst::ToonKlas);
 
     MaakSpeelveld();
     MaakLinkerPaneel();
@@ -100,7 +101,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
         lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5,
-        fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, fraInstellen10, txtNiveau,
+        lblKlas, fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, fraInstellen10, fraInstellen11, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
@@ -157,6 +158,15 @@ void frmValtekst::MaakSpeelveld()
                           Lettertype(Arial, 20.25, true), Vraagkleur);
     ZetPlaats(lblVraag1, 240, 240, 8820, 480);
     lblVraag1->adjustSize();
+
+    // Small, at the foot of the field, where it hides nothing that falls.
+    // Small, in the field's lower right corner, beside the icon strip; a
+    // falling word passes over it.
+    lblKlas = MaakLabel(this, QStringLiteral("lblKlas"), QString(), Lettertype(Arial, 9.75, true), Woordkleur);
+    lblKlas->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 210); padding: 1px 6px; }"));
+    lblKlas->setAccessibleName(QStringLiteral("klas"));
+    ZetPlaats(lblKlas, 5040, 8040, 6825, 300);
+    lblKlas->hide();
 
     lblWoord = new ValWoord(this);
     RichtLabelIn(lblWoord, QStringLiteral("lblWoord"), QStringLiteral("woord"),
@@ -367,6 +377,15 @@ void frmValtekst::MaakInstellingen()
                              Lettertype(Arial, 15.75), Groen);
     ZetPlaats(cmdWeekwoorden, 4560, 135, 2175, 495);
     connect(cmdWeekwoorden, &QPushButton::clicked, this, &frmValtekst::cmdWeekwoorden_Click);
+
+    // Below those, only on a computer of a class.
+    fraInstellen11 = MaakInstelFrame(QStringLiteral("fraInstellen11"), QString(), 4800, 5115, 6855, 705);
+    lblKlasnaam = MaakLabel(fraInstellen11, QStringLiteral("lblKlasnaam"), QString(), keuzeFont, Vraagkleur);
+    ZetPlaats(lblKlasnaam, 240, 195, 4230, 360);
+    cmdKlas = MaakKnop(fraInstellen11, QStringLiteral("cmdKlas"), QStringLiteral("Klasoverzicht"),
+                       Lettertype(Arial, 15.75), Groen);
+    ZetPlaats(cmdKlas, 4560, 135, 2175, 495);
+    connect(cmdKlas, &QPushButton::clicked, this, &frmValtekst::cmdKlas_Click);
 
     fraInstellen2 = MaakInstelFrame(QStringLiteral("fraInstellen2"),
                                     QStringLiteral("hoeveel oefeningen ? "), 1560, 5880, 3135, 1455);
@@ -606,6 +625,8 @@ void frmValtekst::imgInstellen_Click()
                                              : QStringLiteral("Valtekst kon het leerboek bij de start "
                                                               "niet openen: er is geen voortgang."));
     fraInstellen9->show();
+    ToonKlas();
+    fraInstellen11->setVisible(Leren->Klas() != nullptr);
 }
 
 void frmValtekst::cmdInstellen_Click()
@@ -620,6 +641,7 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen8->hide();
     fraInstellen9->hide();
     fraInstellen10->hide();
+    fraInstellen11->hide();
     // Written only when changed: closing the panel is no reason to touch the
     // user's settings file.
     if (chkWareGrootte->isChecked() != WareGrootte())
@@ -638,6 +660,9 @@ void frmValtekst::cmdStarten_Click()
     // A problem with the record met while the last series was played is
     // said now, before the next word falls.
     Leren->ToonMelding(this);
+    // A class's server that was away is tried again, off this thread.
+    if (chkFoutjes->isChecked())
+        Leren->NieuweReeks();
     PlanReeks();
     NieuweOefening();
 }

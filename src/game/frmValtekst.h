@@ -21,6 +21,7 @@
 
 struct AnimGifDelen;
 class Leerrecord;
+class Klasleraar;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -124,6 +125,14 @@ public:
     QGroupBox* fraInstellen10 = nullptr;
     QCheckBox* chkWeekwoorden = nullptr;
     QPushButton* cmdWeekwoorden = nullptr;
+    // The class the computer plays in, and for the teacher its overview;
+    // shown only when a class is set.
+    QGroupBox* fraInstellen11 = nullptr;
+    QLabel* lblKlasnaam = nullptr;
+    QPushButton* cmdKlas = nullptr;
+    // One small line on the field while the class's server is away; it
+    // never stops the game.
+    QLabel* lblKlas = nullptr;
 
     // The music chooser.
     QGroupBox* fraMuziek = nullptr;
@@ -180,6 +189,7 @@ public:
     // on earlier days and every answer. Opened at the start; with "Foutjes
     // tonen" off it is neither asked nor told anything.
     Leerrecord* Leren = nullptr;
+    Klasleraar* Leraar = nullptr;
 
     // The falling word's letter.
     static QFont Woordletter();
@@ -216,6 +226,10 @@ public slots:
     void cmdVoortgang_Click();
     // The editor of the words of the week.
     void cmdWeekwoorden_Click();
+    // The class's overview, on the teacher's computer.
+    void cmdKlas_Click();
+    // The line about the class's server, and the teacher's button.
+    void ToonKlas();
     // Shows a shared list of words of the week to take over; taken over,
     // the next series draws from it.
     void OpenWeekbestand(const QString& pad);

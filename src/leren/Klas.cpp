@@ -235,7 +235,7 @@ int MaakKlasOpdracht(const QString& tekst, QTextStream& uit, QTextStream& fout)
         return 1;
     }
     const QString database = adres->path(QUrl::FullyDecoded).mid(1);
-    uit << "De klas " << database << " staat klaar op " << adres->host() << ".\n"
+    uit << "De klas " << database << " staat klaar op " << adres->toDisplayString(QUrl::RemoveUserInfo) << ".\n"
         << "\n"
         << "Het adres voor de computer van de leraar (houd het geheim; het leest de\n"
         << "uitslagen van alle kinderen en verandert de woorden van de week):\n"

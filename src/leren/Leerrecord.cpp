@@ -186,7 +186,7 @@ QString Leerrecord::KlasRegel() const
 {
     if (!band || band->HuidigeStand() != Klasband::Stand::Weg)
         return QString();
-    QString regel = QStringLiteral("De klas is niet bereikbaar: je antwoorden wachten op deze computer");
+    QString regel = QStringLiteral("Klas niet bereikbaar: je antwoorden wachten op deze computer");
     if (band->Wachtend() > 0)
         regel += QStringLiteral(" (%1)").arg(band->Wachtend());
     return regel + QLatin1Char('.');

@@ -36,7 +36,7 @@ QString HoogsteBinMap()
 
 } // namespace
 
-PostgresCluster::PostgresCluster()
+PostgresCluster::PostgresCluster() : poort(40000 + int(getpid() % 20000))
 {
     bin = HoogsteBinMap();
     if (bin.isEmpty()) {
@@ -84,7 +84,10 @@ PostgresCluster::PostgresCluster()
     const QString data = map.filePath(QStringLiteral("data"));
     // Sorting as a Dutch school's server sorts, so a query that leaves its
     // order to the server's language shows it. No fsync: the cluster lives
-    // as long as the test.
+    // as long as the test, and a stopped server's files stay in the
+    // machine's memory. But every commit reaches the log before it is
+    // reported: a test that stops the server at once, as a crash would,
+    // must find all that was committed when it starts again.
     if (!Draai(QStringLiteral("initdb"),
                {QStringLiteral("--pgdata=") + data, QStringLiteral("--username=") + Gebruiker(),
                 QStringLiteral("--pwfile=") + wachtwoordBestand, QStringLiteral("--auth=scram-sha-256"),
@@ -106,12 +109,11 @@ PostgresCluster::PostgresCluster()
                                           "unix_socket_directories = '%1'\n"
                                           "port = %2\n"
                                           "fsync = off\n"
-                                          "synchronous_commit = off\n"
                                           "full_page_writes = off\n"
                                           "shared_buffers = 16MB\n"
                                           "max_connections = 60\n")
                                .arg(socketmap)
-                               .arg(Poort)
+                               .arg(poort)
                                .toUtf8());
     }
     Start();
@@ -182,7 +184,7 @@ QUrl PostgresCluster::Adres(const QString& database) const
     adres.setUserName(Gebruiker());
     adres.setPassword(wachtwoord, QUrl::DecodedMode);
     adres.setHost(QStringLiteral("localhost"));
-    adres.setPort(Poort);
+    adres.setPort(poort);
     adres.setPath(QLatin1Char('/') + database);
     QUrlQuery vraag;
     vraag.addQueryItem(QStringLiteral("host"), map.path());
@@ -194,7 +196,7 @@ QSqlDatabase PostgresCluster::Verbind(const QString& database, const QString& ve
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), verbinding);
     db.setHostName(map.path());
-    db.setPort(Poort);
+    db.setPort(poort);
     db.setUserName(Gebruiker());
     db.setPassword(wachtwoord);
     db.setDatabaseName(database);

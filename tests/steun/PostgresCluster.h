@@ -42,9 +42,11 @@ public:
     QString Gebruiker() const { return QStringLiteral("valtekst"); }
     QString Wachtwoord() const { return wachtwoord; }
 
-    // It listens only on its socket, so a fixed port never meets another
-    // server.
-    static constexpr int Poort = 54329;
+    // It listens only on its socket, so its port only names the socket; yet
+    // the server also keys its shared memory by the port, and two test
+    // programs' clusters with one port may trip over each other when one
+    // restarts. So each program's cluster has a port of its own.
+    int Poort() const { return poort; }
 
 private:
     // Runs one of the cluster's binaries as its owner; false with the
@@ -56,6 +58,7 @@ private:
     QString wachtwoord;
     // Root runs the binaries through setpriv as nobody.
     QStringList alsEigenaar;
+    int poort = 0;
     bool gestart = false;
     bool ontbreekt = false;
     QString reden;

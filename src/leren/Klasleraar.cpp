@@ -1,0 +1,178 @@
+#include "leren/Klasleraar.h"
+
+#include "common/Berichten.h"
+#include "game/Foutjes.h"
+#include "leren/Klasband.h"
+#include "leren/frmKlas.h"
+#include "leren/frmVoortgang.h"
+#include "woorden/Weeklijst.h"
+#include "woorden/frmWeekwoorden.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+Klasleraar::Klasleraar(Klasband* band, QObject* ouder) : QObject(ouder), band(band) {}
+
+QString Klasleraar::Klasnaam() const
+{
+    return band ? QUrl(band->Adres()).path(QUrl::FullyDecoded).mid(1) : QString();
+}
+
+void Klasleraar::Toon(QWidget* boven)
+{
+    frmKlas& venster = frmKlas::Laad();
+    connect(&venster, &frmKlas::Vernieuw, this, &Klasleraar::Vernieuw, Qt::UniqueConnection);
+    connect(&venster, &frmKlas::ToonKind, this, &Klasleraar::ToonKind, Qt::UniqueConnection);
+    connect(&venster, &frmKlas::Exporteer, this, &Klasleraar::Exporteer, Qt::UniqueConnection);
+    connect(&venster, &frmKlas::Weekwoorden, this, &Klasleraar::Weekwoorden, Qt::UniqueConnection);
+    if (boven && !venster.isVisible())
+        venster.move(boven->geometry().center() - venster.rect().center());
+    venster.Toon(Klasnaam(), {});
+    venster.raise();
+    venster.activateWindow();
+    Vernieuw();
+}
+
+void Klasleraar::Vernieuw()
+{
+    if (!band)
+        return;
+    const QDate vandaag = QDate::currentDate();
+    QPointer<Klasleraar> mij(this);
+    band->OpServer([mij, vandaag](Leerboek* boek, const QString& fout) {
+        std::optional<QList<Kindoverzicht>> overzicht;
+        QString reden = fout;
+        if (boek) {
+            if (!boek->MagKlasLezen())
+                reden = QStringLiteral("Deze computer gebruikt het adres van de leerlingen: dat mag het "
+                                       "overzicht van de klas niet lezen.");
+            else if (!(overzicht = boek->LeesKlasoverzicht(vandaag)))
+                reden = boek->Foutmelding();
+        }
+        QMetaObject::invokeMethod(qApp, [mij, overzicht, reden] {
+            frmKlas* venster = frmKlas::Geladen();
+            if (!mij || !venster)
+                return;
+            if (overzicht)
+                venster->Toon(mij->Klasnaam(), *overzicht);
+            else
+                venster->ToonFout(QStringLiteral("De klas is nu niet bereikbaar.\n\n") + reden.trimmed());
+        });
+    });
+}
+
+void Klasleraar::ToonKind(const QString& naam)
+{
+    if (!band)
+        return;
+    const QDate vandaag = QDate::currentDate();
+    band->OpServer([naam, vandaag](Leerboek* boek, const QString&) {
+        std::optional<Voortgang> voortgang = boek ? boek->LeesVoortgang(naam, vandaag) : std::nullopt;
+        QMetaObject::invokeMethod(qApp, [voortgang] {
+            if (!voortgang)
+                return;
+            frmVoortgang& venster = frmVoortgang::Laad();
+            venster.Toon(*voortgang);
+            // The class's answers are the children's: the teacher's login
+            // cannot remove them, so the button would only fail.
+            venster.cmdVergeet->hide();
+            if (frmKlas* klas = frmKlas::Geladen())
+                venster.move(klas->geometry().center() - venster.rect().center());
+            venster.show();
+            venster.raise();
+            venster.activateWindow();
+        });
+    });
+}
+
+void Klasleraar::Exporteer()
+{
+    if (!band)
+        return;
+    frmKlas* venster = frmKlas::Geladen();
+    const QString begin = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(QStringLiteral("%1-%2.csv")
+                                            .arg(Klasnaam(), QDate::currentDate().toString(Qt::ISODate)));
+    const QString pad = QFileDialog::getSaveFileName(venster, QStringLiteral("Uitslagen van de klas bewaren"),
+                                                     begin, QStringLiteral("CSV-bestanden (*.csv)"));
+    if (pad.isEmpty())
+        return;
+    band->OpServer([pad](Leerboek* boek, const QString& fout) {
+        QString reden = fout;
+        bool gelukt = false;
+        if (boek) {
+            if (!boek->MagKlasLezen())
+                reden = QStringLiteral("Dit adres mag de uitslagen van de klas niet lezen.");
+            else if (const std::optional<QList<Reeksuitslag>> reeksen = boek->Reeksen())
+                gelukt = SchrijfKlasuitvoer(pad, *reeksen, &reden);
+            else
+                reden = boek->Foutmelding();
+        }
+        QMetaObject::invokeMethod(qApp, [pad, gelukt, reden] {
+            MsgBox(frmKlas::Geladen(),
+                   gelukt ? QStringLiteral("De uitslagen van de klas staan in ' ") + QDir::toNativeSeparators(pad)
+                                + QStringLiteral(" '.")
+                          : QStringLiteral("De uitslagen zijn niet bewaard.") + CrLf + CrLf + reden.trimmed(),
+                   Knoppen::OK, gelukt ? Pictogram::Informatie : Pictogram::Uitroep,
+                   QStringLiteral("EXPORTEREN"));
+        });
+    });
+}
+
+void Klasleraar::Weekwoorden()
+{
+    if (!band)
+        return;
+    QPointer<Klasleraar> mij(this);
+    band->OpServer([mij](Leerboek* boek, const QString& fout) {
+        const std::optional<QString> inhoud = boek ? boek->LeesKlaswoorden() : std::nullopt;
+        const QString reden = boek ? boek->Foutmelding() : fout;
+        QMetaObject::invokeMethod(qApp, [mij, inhoud, reden] {
+            if (!mij)
+                return;
+            if (!inhoud) {
+                MsgBox(frmKlas::Geladen(),
+                       QStringLiteral("De klas is nu niet bereikbaar, dus de woorden van de week van de "
+                                      "klas kunnen nu niet veranderd worden.")
+                           + CrLf + CrLf + reden.trimmed(),
+                       Knoppen::OK, Pictogram::Uitroep, QStringLiteral("WOORDEN VAN DE WEEK"));
+                return;
+            }
+            frmWeekwoorden& venster = frmWeekwoorden::Laad();
+            connect(&venster, &frmWeekwoorden::LijstGewijzigd, mij, &Klasleraar::StuurWeekwoorden,
+                    Qt::UniqueConnection);
+            // The class's list, when it differs from this computer's, is
+            // shown first to take over: the teacher's own file changes only
+            // on "Overnemen" (which sends it back, changed or not).
+            const Inlezing klas = LeesValtekst(inhoud->toUtf8());
+            const QList<Weekwoord> eigen = LeesWeeklijst();
+            if (!klas.woorden.isEmpty() && klas.woorden != eigen)
+                venster.ToonVoorstel(klas.woorden, {}, klas.geweigerd);
+            else if (klas.woorden.isEmpty() && !eigen.isEmpty())
+                mij->StuurWeekwoorden();
+            if (frmKlas* klasVenster = frmKlas::Geladen())
+                venster.move(klasVenster->geometry().center() - venster.rect().center());
+            venster.show();
+            venster.raise();
+            venster.activateWindow();
+        });
+    });
+}
+
+void Klasleraar::StuurWeekwoorden()
+{
+    if (!band)
+        return;
+    band->ZetKlaswoorden(QString::fromUtf8(SchrijfValtekst(LeesWeeklijst())), [](bool gelukt) {
+        if (!gelukt)
+            MsgBox(frmWeekwoorden::Geladen(),
+                   QStringLiteral("De lijst staat op deze computer, maar de klas is nu niet bereikbaar. "
+                                  "Verander de lijst nog eens als de klas er weer is."),
+                   Knoppen::OK, Pictogram::Uitroep, QStringLiteral("WOORDEN VAN DE WEEK"));
+    });
+}
