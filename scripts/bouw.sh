@@ -14,6 +14,7 @@ PAKKETTEN=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data
   libhunspell-dev hunspell-nl
+  libhyphen-dev hyphen-nl
   fonts-liberation2 fonts-dejavu-core
   wdutch
   libgif-dev imagemagick
