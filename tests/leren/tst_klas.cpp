@@ -11,13 +11,17 @@
 #include "leren/Leerrecord.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -573,6 +577,42 @@ private slots:
         QVERIFY(ZetKlasAdres(QStringLiteral("geen"), &fout));
         QVERIFY(!KlasAdres());
         QVERIFY(!QFileInfo::exists(KlasWachtwoordPad()));
+    }
+
+    // A whole class starts at once on a new server: every game opens the
+    // record, none reports it unreachable, and the schema is made once.
+    void samenBeginnen()
+    {
+        const QUrl adres = NieuweDatabase(QStringLiteral("klas8"));
+        QVERIFY(!adres.isEmpty());
+        constexpr int Computers = 6;
+        std::vector<std::unique_ptr<QThread>> draden;
+        std::atomic<int> goed{0};
+        std::atomic<bool> start{false};
+        QStringList fouten;
+        QMutex slot;
+        for (int i = 0; i < Computers; ++i) {
+            draden.emplace_back(QThread::create([&, i] {
+                while (!start)
+                    QThread::yieldCurrentThread();
+                Leerboek boek(adres, QStringLiteral("samen%1").arg(i));
+                if (boek.Open() == Boektoestand::Goed) {
+                    ++goed;
+                } else {
+                    QMutexLocker vast(&slot);
+                    fouten.append(boek.Foutmelding());
+                }
+            }));
+            draden.back()->start();
+        }
+        start = true;
+        for (auto& draad : draden)
+            draad->wait();
+        QVERIFY2(goed == Computers, qPrintable(fouten.join(QLatin1Char('\n'))));
+        qint64 versies = 0;
+        QCOMPARE(Fout(adres.toString(QUrl::FullyEncoded), QStringLiteral("SELECT COUNT(*) FROM schema_versie"), &versies),
+                 QString());
+        QCOMPARE(versies, 1);
     }
 };
 
