@@ -172,9 +172,10 @@ QByteArray ResultaatVelden(const QDateTime& moment, const QString& naam, int niv
 } // namespace
 
 QByteArray ResultaatRegel(const QDateTime& moment, const QString& naam, int niveau, int aantal,
-                          int punten, int goed, const QStringList& gemist)
+                          int punten, int goed, const QStringList& gemist, CategorieSet categorieen)
 {
-    return ResultaatVelden(moment, naam, niveau, aantal, punten, goed, gemist) + "\r\n";
+    return ResultaatVelden(moment, naam, niveau, aantal, punten, goed, gemist) + ';'
+           + TekstVeld(CategorieCodes(categorieen)) + "\r\n";
 }
 
 bool VoegResultaatToe(const QByteArray& regel)
@@ -206,7 +207,7 @@ bool VoegResultaatToe(const QByteArray& regel)
     return gelukt;
 }
 
-QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen)
+QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoeker& zoeker)
 {
     QByteArray csv = QByteArray("\xEF\xBB\xBF") + KlasuitvoerKop;
     for (const Reeksuitslag& reeks : reeksen) {
@@ -214,12 +215,14 @@ QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen)
         // the school's clock.
         csv += ResultaatVelden(reeks.moment.toLocalTime(), reeks.naam, reeks.niveau, reeks.aantal,
                                reeks.punten, reeks.goed, reeks.gemist)
-               + ';' + TekstVeld(reeks.computer) + "\r\n";
+               + ';' + TekstVeld(reeks.computer) + ';'
+               + TekstVeld(CategorieCodes(CategorieenVan(reeks.gemist, zoeker))) + "\r\n";
     }
     return csv;
 }
 
-bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout)
+bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout,
+                        const Categoriezoeker& zoeker)
 {
     const QString getoond = QDir::toNativeSeparators(pad);
     const auto meld = [fout](const QString& tekst) {
@@ -243,7 +246,7 @@ bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, 
         return meld(QStringLiteral("Valtekst kan niet schrijven in de map van \u201C%1\u201D. Misschien mag "
                                    "dat daar niet; kies een andere map, zoals Documenten.")
                         .arg(getoond));
-    const QByteArray csv = KlasuitvoerCsv(reeksen);
+    const QByteArray csv = KlasuitvoerCsv(reeksen, zoeker ? zoeker : StandaardCategoriezoeker());
     if (bestand.write(csv) != csv.size() || !bestand.commit()) {
         bestand.cancelWriting();
         return meld(QStringLiteral("\u201C%1\u201D kon niet helemaal worden geschreven. Is de schijf of de "

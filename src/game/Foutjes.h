@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "woorden/Categoriezoeker.h"
+
 struct Reeksuitslag;
 
 // One word of a series the child did not get right.
@@ -50,19 +52,23 @@ QList<bool> OntbrekendeLetters(const QString& woord, const QString& getikt);
 // typed; an entry missing from `anders` counts as not different.
 QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders);
 
-// The first line of the results file, naming its columns.
-inline constexpr char ResultaatKop[] = "datum;naam;letters;oefeningen;punten;goed;gemist\r\n";
+// The first line of the results file, naming its columns. The file is only
+// ever appended to, so one begun before the last column came keeps its old
+// header, and its newer lines have one field more than it names; a
+// spreadsheet shows that field without a heading.
+inline constexpr char ResultaatKop[] = "datum;naam;letters;oefeningen;punten;goed;gemist;categorieen\r\n";
 
 // One line of the results file the teacher opens in a spreadsheet: UTF-8,
 // fields split by `;`, ended by CR LF. The moment is ISO 8601 with seconds
 // and its offset from UTC; the letters level (1 to 4, as the game counts
 // them) is written as the letters of its words ("7", "8", "9", "10 tot 12"),
 // and level 0, a series of the words of the week, as "woorden van de week";
-// the missed words are split by spaces. Text fields are quoted, a double
-// quote inside doubled, and a line break inside becomes a space, so a record
-// is always one line.
+// the missed words are split by spaces, and last the missed words'
+// spelling categories, their codes split by spaces, each once. Text fields
+// are quoted, a double quote inside doubled, and a line break inside becomes
+// a space, so a record is always one line.
 QByteArray ResultaatRegel(const QDateTime& moment, const QString& naam, int niveau, int aantal,
-                          int punten, int goed, const QStringList& gemist);
+                          int punten, int goed, const QStringList& gemist, CategorieSet categorieen = {});
 
 // Appends a line to Data/resultaten.csv in the application folder. A missing
 // or empty file is first given a UTF-8 byte order mark, so a spreadsheet
@@ -73,17 +79,20 @@ bool VoegResultaatToe(const QByteArray& regel);
 
 // The first line of a class's results, the results file's columns and the
 // computer each series was played on.
-inline constexpr char KlasuitvoerKop[] = "datum;naam;letters;oefeningen;punten;goed;gemist;computer\r\n";
+inline constexpr char KlasuitvoerKop[] = "datum;naam;letters;oefeningen;punten;goed;gemist;computer;categorieen\r\n";
 
 // Every series of a class as one file for the teacher's spreadsheet: a UTF-8
 // byte order mark, the header, then a line per series in the order given,
-// each written as the results file writes it, with the computer last. The
-// moments are written in this computer's local time with its offset, so a
-// teacher reads the hour of the lesson whatever zone the server keeps.
-QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen);
+// each written as the results file writes it, with the computer and then
+// the missed words' categories (by `zoeker`) last. The moments are written
+// in this computer's local time with its offset, so a teacher reads the hour
+// of the lesson whatever zone the server keeps.
+QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoeker& zoeker = {});
 
 // Writes KlasuitvoerCsv to `pad`, whole or not at all: on failure no file
 // (and no half of one) is left there, a file that stood there stays as it
 // was, and `fout` (when given) says in a sentence for the teacher what went
-// wrong.
-bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout);
+// wrong. Without a lookup, the shipped lists' and this computer's words of
+// the week's categories are used.
+bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout,
+                        const Categoriezoeker& zoeker = {});

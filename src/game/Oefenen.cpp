@@ -27,7 +27,8 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
     // A record that cannot be written costs the teacher a line, never the
     // child the game.
     VoegResultaatToe(ResultaatRegel(QDateTime::currentDateTime(), Naam, niveau, aantal, punten,
-                                    reeks.goed, reeks.Woorden()));
+                                    reeks.goed, reeks.Woorden(),
+                                    CategorieenVan(reeks.Woorden(), Leren->CategorieZoeker())));
     // The same line for the class's results, when the computer is in a class.
     Leren->BewaarReeks(niveau, aantal, punten, reeks.goed, reeks.Woorden());
     Leren->ToonMelding(this);
@@ -37,7 +38,7 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
     connect(&venster, &frmFoutjes::Oefenen, this, &frmValtekst::OefenWoorden, Qt::UniqueConnection);
     connect(&venster, &frmFoutjes::ToonVoortgang, this, &frmValtekst::cmdVoortgang_Click,
             Qt::UniqueConnection);
-    venster.Toon(reeks);
+    venster.Toon(reeks, Leren->CategorieZoeker());
     venster.cmdVoortgang->setVisible(Leren->IsOpen());
     ToonOverHetVeld(venster);
 }
@@ -50,7 +51,7 @@ void frmValtekst::OefenWoorden(const QStringList& woorden)
     // practice is a series like any other, of its own words.
     // Words missed on earlier days come along, but none of the ones just
     // missed is left out for them.
-    const QStringList herhaal = chkFoutjes->isChecked() ? Leren->AanDeBeurt(Niveau) : QStringList();
+    const QStringList herhaal = chkFoutjes->isChecked() ? Herhaalwoorden() : QStringList();
     OefenLijst = Leitner::MengOefening(woorden, herhaal, *QRandomGenerator::global());
     AantalOefeningen = static_cast<qint16>(OefenLijst.size());
     cmdStarten_Click();
@@ -60,11 +61,14 @@ void frmValtekst::PlanReeks()
 {
     if (OefenLijst.isEmpty() && Weekwoorden && PlanWeekreeks())
         return;
+    // The week's list wins over a category: the switch says which list.
+    if (OefenLijst.isEmpty() && GekozenCategorie && !Weekwoorden && PlanCategoriereeks())
+        return;
     // A practice series has been mixed already; switched off, every word is
     // drawn as it always was.
     if (!OefenLijst.isEmpty() || !chkFoutjes->isChecked())
         return;
-    const QStringList herhaal = Leren->AanDeBeurt(Niveau);
+    const QStringList herhaal = Herhaalwoorden();
     if (!herhaal.isEmpty())
         OefenLijst = Leitner::MengReeks(AantalOefeningen, herhaal, *QRandomGenerator::global());
 }

@@ -23,6 +23,8 @@ const QString Arial = QStringLiteral("Arial");
 // a glance; what the child typed smaller beside it, still easy to read.
 QFont Woordfont() { return Lettertype(Arial, 21.75, true); }
 QFont Getiktfont() { return Lettertype(Arial, 15.75); }
+// The rule under a word: small, as a hint beside the word itself.
+QFont Regelfont() { return Lettertype(Arial, 11.25); }
 
 QString Stijl(const QFont& font, quint32 kleur)
 {
@@ -64,6 +66,8 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     lblLijst->setTextFormat(Qt::RichText);
     lblLijst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblLijst->setMargin(6);
+    // A category's rule is a sentence: it wraps at the window's width.
+    lblLijst->setWordWrap(true);
     lblLijst->setFont(Getiktfont());
     ZetAchtergrond(lblLijst, Wit);
     scrLijst->setWidget(lblLijst);
@@ -88,11 +92,12 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmFoutjes::Toon(const Foutjeslijst& lijst)
+void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker)
 {
     oefenWoorden = lijst.Woorden();
     const QString woordStijl = Stijl(Woordfont(), Woordkleur);
     const QString getiktStijl = Stijl(Getiktfont(), Vraagkleur);
+    const QString regelStijl = Stijl(Regelfont(), Woordkleur);
     QString html = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
     for (const Foutje& foutje : lijst.foutjes) {
         // The letters the child left out or changed stand out in the word too.
@@ -110,6 +115,12 @@ void frmFoutjes::Toon(const Foutjeslijst& lijst)
             html += QStringLiteral("je typte: ")
                     + GemarkeerdeHtml(foutje.getikt, VerschillendeLetters(foutje.getikt, foutje.woord));
         html += QStringLiteral("</span></td></tr>");
+        const CategorieSet categorieen = zoeker ? zoeker(foutje.woord) : CategorieSet();
+        for (const Categorie categorie : categorieen.Lijst())
+            html += QStringLiteral("<tr><td colspan='2' style='padding-left:18px;") + regelStijl
+                    + QStringLiteral("'><b>") + CategorieNaam(categorie).toHtmlEscaped()
+                    + QStringLiteral("</b>: ") + CategorieRegel(categorie).toHtmlEscaped()
+                    + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("</table>");
     lblLijst->setText(html);

@@ -27,7 +27,9 @@ public:
     QPushButton* cmdSluiten = nullptr;
 
     // Fills the list; the words to practise are the missed ones, each once.
-    void Toon(const Foutjeslijst& lijst);
+    // Under each word its spelling categories by `zoeker`, each with the
+    // rule a child reads; a word with none gets no line.
+    void Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker = {});
     QStringList OefenWoorden() const { return oefenWoorden; }
 
 signals:

@@ -14,6 +14,7 @@
 #include "sound/Spraak.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -93,15 +94,18 @@ frmValtekst::frmValtekst(QWidget* ouder)
     MaakInstellingen();
     MaakVerborgenBesturing();
     MaakMuziekKeuze();
+    MaakCategorieKeuze();
 
     // Layering, bottom to top: the skyline lies beneath everything, the icon
-    // strip's rectangle beneath its icons, the explosion above the falling
-    // word, and every box, button and frame above every picture and label.
+    // strip's rectangle beneath its icons, the lines about the class and the
+    // category beneath the falling word, the explosion above it, and every
+    // box, button and frame above every picture and label.
     const QList<QWidget*> lagen = {
         Line1, Line2, img1, shp1, imgSluiten, imgInstellen, imgHelp, imgMuziek2, imgMuziek,
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
-        lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5,
-        lblKlas, fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, fraInstellen10, fraInstellen11, txtNiveau,
+        lblKlas, lblCategorie, lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5,
+        fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, fraInstellen10,
+        fraInstellen11, fraInstellen12, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
@@ -490,6 +494,15 @@ void frmValtekst::Form_Load()
     txtNiveau->setText(QString::number(Niveau));
     Dictee = chkDictee->isChecked() && chkDictee->isEnabled();
     Weekwoorden = chkWeekwoorden->isChecked();
+    // Read at each reset, as the level's words are for each word: a list
+    // of the week changed in its editor has its categories from the next
+    // series on.
+    LaadCategorieen();
+    GekozenCategorie.reset();
+    if (cboCategorie->isEnabled() && cboCategorie->currentIndex() > 0)
+        GekozenCategorie = static_cast<Categorie>(cboCategorie->currentData().toInt());
+    CategorieUitAlleNiveaus = false;
+    lblCategorie->hide();
     // A very long word of the week may have been written smaller.
     lblWoord->setFont(Woordletter());
 
@@ -620,6 +633,8 @@ void frmValtekst::imgInstellen_Click()
     fraInstellen7->show();
     fraInstellen8->show();
     fraInstellen10->show();
+    LaadCategorieen();
+    fraInstellen12->show();
     cmdVoortgang->setEnabled(Leren->IsOpen());
     cmdVoortgang->setToolTip(Leren->IsOpen() ? QString()
                                              : QStringLiteral("Valtekst kon het leerboek bij de start "
@@ -642,6 +657,7 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen9->hide();
     fraInstellen10->hide();
     fraInstellen11->hide();
+    fraInstellen12->hide();
     // Written only when changed: closing the panel is no reason to touch the
     // user's settings file.
     if (chkWareGrootte->isChecked() != WareGrootte())
@@ -664,6 +680,7 @@ void frmValtekst::cmdStarten_Click()
     if (chkFoutjes->isChecked())
         Leren->NieuweReeks();
     PlanReeks();
+    ToonCategorieRegel();
     NieuweOefening();
 }
 
@@ -695,7 +712,8 @@ void frmValtekst::NieuweOefening()
         // The label fits the word; its height stays that of the font.
         lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
         ZetLeft(imgAnimGif[0], Left(lblWoord) + ExplosieVerschuiving[Niveau - 1]);
-        if (Weekwoorden)
+        // A word of another level may be longer than the columns allow.
+        if (Weekwoorden || CategorieUitAlleNiveaus)
             ZetWeekwoordNeer();
     }
 

@@ -9,6 +9,8 @@
 #include "game/Woordenlijst.h"
 #include "leren/Leitner.h"
 #include "scores/TopTien.h"
+#include "woorden/Categorie.h"
+#include "woorden/Categoriezoeker.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -18,11 +20,13 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 struct AnimGifDelen;
 class Leerrecord;
 class Klasleraar;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -133,6 +137,16 @@ public:
     // One small line on the field while the class's server is away; it
     // never stops the game.
     QLabel* lblKlas = nullptr;
+    // Which words a series draws: all of the letters level's, or those of
+    // one spelling category. Only "alle woorden", disabled with the reason
+    // as its tooltip, when the level's category file cannot be used.
+    QGroupBox* fraInstellen12 = nullptr;
+    QLabel* lblWelkeWoorden = nullptr;
+    QComboBox* cboCategorie = nullptr;
+    // While a series of one category falls: its name and rule, and whether
+    // its words came from all levels; between the ground and the icon
+    // strip, where no falling word comes.
+    QLabel* lblCategorie = nullptr;
 
     // The music chooser.
     QGroupBox* fraMuziek = nullptr;
@@ -163,6 +177,13 @@ public:
     // series' words.
     bool Weekwoorden = false;
     QHash<QString, QString> WeekZinnen;
+    // The category chosen when the settings were closed; none for all words.
+    std::optional<Categorie> GekozenCategorie;
+    // This series' category words came partly from other levels.
+    bool CategorieUitAlleNiveaus = false;
+    // The four levels' words with their categories, read when the settings
+    // open, so a file a teacher mended counts from then on.
+    QList<Categorieniveau> Categorieniveaus;
     QByteArray GeluidExplosie;
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
@@ -296,6 +317,21 @@ private:
     // Puts a word of the week in a column where the whole of it fits, its
     // explosion as for a word of its length.
     void ZetWeekwoordNeer();
+    // The settings' row "Welke woorden?".
+    void MaakCategorieKeuze();
+    // Reads the levels' category files anew and gives the record the lookup
+    // of every word's categories, the words of the week's included.
+    void LaadCategorieen();
+    // Whether the letters level chosen in the panel can be played by
+    // category; if not, only "alle woorden", with the reason.
+    void ToonCategorieKeuze();
+    // A series of the chosen category's words, with its due words of that
+    // category at random places. False when no level has a word of it.
+    bool PlanCategoriereeks();
+    // The child's due words of the level; of the chosen category only,
+    // when one is chosen.
+    QStringList Herhaalwoorden() const;
+    void ToonCategorieRegel();
     // Points for a word of the week: as the letters level of its length.
     static int WeekPunten(const QString& woord);
     // Shows a window of the game's own over the middle of the field,

@@ -5,6 +5,7 @@
 #include "leren/Klasband.h"
 #include "leren/frmKlas.h"
 #include "leren/frmVoortgang.h"
+#include "woorden/Categoriezoeker.h"
 #include "woorden/Weeklijst.h"
 #include "woorden/frmWeekwoorden.h"
 
@@ -58,8 +59,15 @@ void Klasleraar::Vernieuw()
             frmKlas* venster = frmKlas::Geladen();
             if (!mij || !venster)
                 return;
-            if (overzicht)
-                venster->Toon(mij->Klasnaam(), *overzicht);
+            if (overzicht) {
+                // The store knows words; their categories are the lists' on
+                // this computer, read afresh as a teacher may have mended them.
+                const Categoriezoeker zoeker = StandaardCategoriezoeker();
+                QList<Kindoverzicht> kinderen = *overzicht;
+                for (Kindoverzicht& kind : kinderen)
+                    kind.categorieenDezeWeek = CategorieenVan(kind.woordenGemistDezeWeek, zoeker);
+                venster->Toon(mij->Klasnaam(), kinderen);
+            }
             else
                 venster->ToonFout(QStringLiteral("De klas is nu niet bereikbaar.\n\n") + reden.trimmed());
         });
@@ -73,9 +81,10 @@ void Klasleraar::ToonKind(const QString& naam)
     const QDate vandaag = QDate::currentDate();
     band->OpServer([naam, vandaag](Leerboek* boek, const QString&) {
         std::optional<Voortgang> voortgang = boek ? boek->LeesVoortgang(naam, vandaag) : std::nullopt;
-        QMetaObject::invokeMethod(qApp, [voortgang] {
+        QMetaObject::invokeMethod(qApp, [voortgang]() mutable {
             if (!voortgang)
                 return;
+            voortgang->perCategorie = TelPerCategorie(voortgang->perWoord, StandaardCategoriezoeker());
             frmVoortgang& venster = frmVoortgang::Laad();
             venster.Toon(*voortgang);
             // The class's answers are the children's: the teacher's login

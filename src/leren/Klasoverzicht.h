@@ -38,4 +38,8 @@ struct Kindoverzicht
     QDateTime laatstGespeeld;
     // The child's ten trickiest words, the most missed first.
     QList<Voortgang::MoeilijkWoord> moeilijkst;
+    // The words missed this week, each once, and their spelling categories
+    // (filled by whoever has the lookup; the store knows only words).
+    QStringList woordenGemistDezeWeek;
+    CategorieSet categorieenDezeWeek;
 };

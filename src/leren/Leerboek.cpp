@@ -1,6 +1,7 @@
 #include "leren/Leerboek.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrlQuery>
@@ -524,12 +525,16 @@ std::optional<Voortgang> Leerboek::LeesVoortgang(const QString& naam, QDate vand
     if (!kind)
         return toestand == Boektoestand::Goed ? std::optional<Voortgang>(voortgang) : std::nullopt;
     QSqlDatabase db = QSqlDatabase::database(verbinding, false);
+    // The child's answers of the 30 days, as the query `naam` counts them.
+    const auto overDeDagen = [&](QSqlQuery& vraag, const QString& naam) {
+        vraag.prepare(Sql(naam));
+        vraag.bindValue(QStringLiteral(":kind"), *kind);
+        vraag.bindValue(QStringLiteral(":van"), DagTekst(van));
+        vraag.bindValue(QStringLiteral(":tot"), DagTekst(vandaag));
+        return Voer(vraag);
+    };
     QSqlQuery dagen(db);
-    dagen.prepare(Sql(QStringLiteral("voortgang_dagen")));
-    dagen.bindValue(QStringLiteral(":kind"), *kind);
-    dagen.bindValue(QStringLiteral(":van"), DagTekst(van));
-    dagen.bindValue(QStringLiteral(":tot"), DagTekst(vandaag));
-    if (!Voer(dagen))
+    if (!overDeDagen(dagen, QStringLiteral("voortgang_dagen")))
         return std::nullopt;
     while (dagen.next()) {
         const qint64 index = van.daysTo(DagVanTekst(dagen.value(0).toString()));
@@ -554,6 +559,13 @@ std::optional<Voortgang> Leerboek::LeesVoortgang(const QString& naam, QDate vand
     if (!moeilijkst)
         return std::nullopt;
     voortgang.moeilijkst = *moeilijkst;
+
+    QSqlQuery woorden(db);
+    if (!overDeDagen(woorden, QStringLiteral("voortgang_woorden")))
+        return std::nullopt;
+    while (woorden.next())
+        voortgang.perWoord.append(
+            Woordcijfer{woorden.value(0).toString(), woorden.value(1).toInt(), woorden.value(2).toInt()});
     return voortgang;
 }
 
@@ -745,7 +757,8 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
     toestand = Boektoestand::Goed;
     QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
     vraag.prepare(Sql(QStringLiteral("overzicht_kinderen")));
-    vraag.bindValue(QStringLiteral(":weekbegin"), DagTekst(vandaag.addDays(1 - vandaag.dayOfWeek())));
+    const QString weekbegin = DagTekst(vandaag.addDays(1 - vandaag.dayOfWeek()));
+    vraag.bindValue(QStringLiteral(":weekbegin"), weekbegin);
     if (!Voer(vraag))
         return std::nullopt;
     QList<std::pair<qint64, Kindoverzicht>> rijen;
@@ -760,12 +773,33 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
         rijen.append({vraag.value(0).toLongLong(), kind});
     }
     vraag.finish();
+    // Every child's trickiest words in one query, not one a child: a class
+    // of thirty would wait thirty times for the server.
+    QSqlQuery moeilijk(QSqlDatabase::database(verbinding, false));
+    moeilijk.setForwardOnly(true);
+    moeilijk.prepare(Sql(QStringLiteral("overzicht_moeilijkst")));
+    if (!Voer(moeilijk))
+        return std::nullopt;
+    QHash<qint64, QList<Voortgang::MoeilijkWoord>> perKind;
+    while (moeilijk.next())
+        perKind[moeilijk.value(0).toLongLong()].append(Voortgang::MoeilijkWoord{
+            moeilijk.value(1).toString(), moeilijk.value(3).toInt(), moeilijk.value(2).toInt()});
+    moeilijk.finish();
+    // This week's missed words, for their categories, in one query too.
+    QSqlQuery gemist(QSqlDatabase::database(verbinding, false));
+    gemist.setForwardOnly(true);
+    gemist.prepare(Sql(QStringLiteral("overzicht_gemist")));
+    gemist.bindValue(QStringLiteral(":weekbegin"), weekbegin);
+    if (!Voer(gemist))
+        return std::nullopt;
+    QHash<qint64, QStringList> gemistPerKind;
+    while (gemist.next())
+        gemistPerKind[gemist.value(0).toLongLong()].append(gemist.value(1).toString());
+    gemist.finish();
     QList<Kindoverzicht> overzicht;
     for (auto& [id, kind] : rijen) {
-        const std::optional<QList<Voortgang::MoeilijkWoord>> moeilijkst = Moeilijkst(id);
-        if (!moeilijkst)
-            return std::nullopt;
-        kind.moeilijkst = *moeilijkst;
+        kind.moeilijkst = perKind.value(id);
+        kind.woordenGemistDezeWeek = gemistPerKind.value(id);
         overzicht.append(kind);
     }
     return overzicht;

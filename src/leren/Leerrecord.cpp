@@ -290,11 +290,16 @@ std::optional<Voortgang> Leerrecord::LeesVoortgang()
     if (!open || kind.isEmpty())
         return std::nullopt;
     const QDate vandaag = Nu().date();
-    return OpDraad<std::optional<Voortgang>>([s = schrijver, naam = kind, vandaag](Leerboek& boek) {
-        // What is still waiting belongs in the figures too.
-        s->Schrijf();
-        return boek.LeesVoortgang(naam, vandaag);
-    });
+    std::optional<Voortgang> voortgang =
+        OpDraad<std::optional<Voortgang>>([s = schrijver, naam = kind, vandaag](Leerboek& boek) {
+            // What is still waiting belongs in the figures too.
+            s->Schrijf();
+            return boek.LeesVoortgang(naam, vandaag);
+        });
+    // Counted here, on the game's thread, where the lookup was given.
+    if (voortgang)
+        voortgang->perCategorie = TelPerCategorie(voortgang->perWoord, categoriezoeker);
+    return voortgang;
 }
 
 bool Leerrecord::Vergeet(const QString& naam)

@@ -81,8 +81,13 @@ public:
     // The line the main screen shows about the class; empty when all is well.
     QString KlasRegel() const;
 
-    // The current child's progress, with every answer told so far.
+    // The current child's progress, with every answer told so far; its
+    // figures per category come from the lookup set here.
     std::optional<Voortgang> LeesVoortgang();
+    // How the game tells a word's spelling categories: the store keeps
+    // words only. Called on this object's own thread.
+    void ZetCategoriezoeker(Categoriezoeker zoeker) { categoriezoeker = std::move(zoeker); }
+    const Categoriezoeker& CategorieZoeker() const { return categoriezoeker; }
 public slots:
     // Removes a child and all the record holds of it.
     bool Vergeet(const QString& naam);
@@ -140,6 +145,7 @@ private:
     QString kind;
     Vakken vakken;
     Klok klok;
+    Categoriezoeker categoriezoeker;
     // Problems found while writing, not yet said, and those said already.
     std::optional<Boektoestand> teMelden;
     QSet<int> gemeld;

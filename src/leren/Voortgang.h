@@ -1,6 +1,7 @@
 #pragma once
 
 #include "leren/Leitner.h"
+#include "woorden/Categoriezoeker.h"
 
 #include <QDate>
 #include <QList>
@@ -33,6 +34,12 @@ struct Voortgang
     // The words missed most that are still in a box, the most missed first,
     // at most ten.
     QList<MoeilijkWoord> moeilijkst;
+    // Each word answered in the last 30 days, with its answers right and
+    // missed; the store knows words, not categories.
+    QList<Woordcijfer> perWoord;
+    // The same counted per spelling category by the game's lookup, only
+    // categories with answers, the worst first; empty without a lookup.
+    QList<Categoriecijfer> perCategorie;
 };
 
 inline constexpr int VoortgangDagen = 30;

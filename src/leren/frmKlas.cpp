@@ -117,7 +117,8 @@ frmKlas::frmKlas(QWidget* ouder)
     tblKinderen->setAccessibleName(QStringLiteral("kinderen van de klas"));
     tblKinderen->setHorizontalHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Reeksen deze week"),
                                             QStringLiteral("Goed"), QStringLiteral("Gemist"),
-                                            QStringLiteral("Laatst gespeeld"), QStringLiteral("Moeilijkste woorden")});
+                                            QStringLiteral("Laatst gespeeld"), QStringLiteral("Gemist in categorie"),
+                                            QStringLiteral("Moeilijkste woorden")});
     tblKinderen->setFont(Lettertype(Arial, 11.25));
     tblKinderen->horizontalHeader()->setFont(Lettertype(Arial, 10.5, true));
     tblKinderen->horizontalHeader()->setStretchLastSection(true);
@@ -248,6 +249,17 @@ void frmKlas::Toon(const QString& klas, const QList<Kindoverzicht>& kinderen)
                                                                 : std::numeric_limits<qlonglong>::min();
         tblKinderen->setItem(rij, KolLaatst, new Cel(LaatstGespeeldTekst(kind.laatstGespeeld),
                                                      QVariant::fromValue(wanneer)));
+
+        QStringList codes;
+        QStringList namen;
+        for (const Categorie categorie : kind.categorieenDezeWeek.Lijst()) {
+            codes.append(CategorieCode(categorie));
+            namen.append(CategorieNaam(categorie));
+        }
+        auto* categorieen = new Cel(codes.join(QStringLiteral(", ")), codes.join(QStringLiteral(", ")));
+        if (!namen.isEmpty())
+            categorieen->setToolTip(TipVan(namen.join(u'\n')));
+        tblKinderen->setItem(rij, KolCategorieen, categorieen);
 
         QStringList getoond;
         QStringList allemaal;

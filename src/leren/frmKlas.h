@@ -23,7 +23,8 @@ public:
     explicit frmKlas(QWidget* ouder = nullptr);
 
     // The columns of tblKinderen, left to right.
-    enum Kolom { KolNaam, KolReeksen, KolGoed, KolGemist, KolLaatst, KolMoeilijk, AantalKolommen };
+    // KolCategorieen: the spelling categories of the words missed this week.
+    enum Kolom { KolNaam, KolReeksen, KolGoed, KolGemist, KolLaatst, KolCategorieen, KolMoeilijk, AantalKolommen };
 
     QLabel* lblTitel = nullptr;
     QLabel* lblKlas = nullptr;

@@ -10,7 +10,9 @@
 #include <QFrame>
 #include <QGraphicsLayout>
 #include <QLabel>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -185,7 +187,30 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     lblMoeilijk->setMargin(6);
     lblMoeilijk->setFont(Lettertype(Arial, 10.5));
     lblMoeilijk->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(lblMoeilijk, 7680, 1500, 3780, 5490);
+    ZetPlaats(lblMoeilijk, 7680, 1500, 3780, 2970);
+
+    lblCategorieTitel = MaakLabel(this, QStringLiteral("lblCategorieTitel"), QStringLiteral("Per categorie"),
+                                  kopFont, Vraagkleur);
+    ZetPlaats(lblCategorieTitel, 7680, 4560, 3780, 330);
+    tblCategorieen = new QTableWidget(0, 3, this);
+    tblCategorieen->setObjectName(QStringLiteral("tblCategorieen"));
+    tblCategorieen->setAccessibleName(QStringLiteral("goed en gemist per categorie"));
+    tblCategorieen->setHorizontalHeaderLabels(
+        {QStringLiteral("Categorie"), QStringLiteral("Goed"), QStringLiteral("Gemist")});
+    tblCategorieen->setFont(Lettertype(Arial, 10.5));
+    tblCategorieen->horizontalHeader()->setFont(Lettertype(Arial, 9.75, true));
+    tblCategorieen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblCategorieen->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tblCategorieen->setColumnWidth(1, 48);
+    tblCategorieen->setColumnWidth(2, 56);
+    tblCategorieen->verticalHeader()->hide();
+    tblCategorieen->verticalHeader()->setDefaultSectionSize(22);
+    tblCategorieen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblCategorieen->setSelectionMode(QAbstractItemView::NoSelection);
+    tblCategorieen->setFocusPolicy(Qt::NoFocus);
+    tblCategorieen->setWordWrap(false);
+    tblCategorieen->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #808080; background: white; }"));
+    ZetPlaats(tblCategorieen, 7680, 4890, 3780, 2100);
 
     const QFont knopFont = Lettertype(Arial, 12);
     // Grey, not inviting: this one is for the parent.
@@ -223,6 +248,7 @@ void frmVoortgang::Toon(const Voortgang& voortgang)
     cmdVergeet->setEnabled(true);
 
     MaakGrafiek(voortgang.dagen);
+    VulCategorieen(voortgang.perCategorie);
 
     QLabel* aantallen[] = {lblVak1, lblVak2, lblVak3};
     for (int i = 0; i < Leitner::HoogsteVak; ++i)
@@ -232,9 +258,10 @@ void frmVoortgang::Toon(const Voortgang& voortgang)
         lblMoeilijk->setText(QStringLiteral("<p style='%1'>Geen lastige woorden!</p>")
                                  .arg(Stijl(Lettertype(Arial, 12), Woordkleur)));
     } else {
-        const QString woordStijl = Stijl(Lettertype(Arial, 13.5, true), Woordkleur);
-        const QString telStijl = Stijl(Lettertype(Arial, 10.5), Gemistkleur);
-        QString html = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='3'>");
+        // Ten words fit above the categories.
+        const QString woordStijl = Stijl(Lettertype(Arial, 11.25, true), Woordkleur);
+        const QString telStijl = Stijl(Lettertype(Arial, 9.75), Gemistkleur);
+        QString html = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='1'>");
         for (const Voortgang::MoeilijkWoord& woord : voortgang.moeilijkst) {
             html += QStringLiteral("<tr><td valign='middle' style='") + woordStijl + QStringLiteral("'>")
                     + woord.woord.toHtmlEscaped()
@@ -345,4 +372,33 @@ void frmVoortgang::cmdVergeet_Click()
         return;
     close();
     emit Vergeet(teVergeten);
+}
+
+void frmVoortgang::VulCategorieen(const QList<Categoriecijfer>& cijfers)
+{
+    tblCategorieen->clearSpans();
+    tblCategorieen->clearContents();
+    if (cijfers.isEmpty()) {
+        tblCategorieen->setRowCount(1);
+        auto* leeg = new QTableWidgetItem(QStringLiteral("Nog geen woorden gespeeld."));
+        leeg->setForeground(VbKleur(Woordkleur));
+        tblCategorieen->setItem(0, 0, leeg);
+        tblCategorieen->setSpan(0, 0, 1, 3);
+        return;
+    }
+    tblCategorieen->setRowCount(static_cast<int>(cijfers.size()));
+    for (int rij = 0; rij < cijfers.size(); ++rij) {
+        const Categoriecijfer& cijfer = cijfers.at(rij);
+        auto* naam = new QTableWidgetItem(CategorieNaam(cijfer.categorie));
+        naam->setToolTip(CategorieRegel(cijfer.categorie));
+        naam->setForeground(VbKleur(Woordkleur));
+        tblCategorieen->setItem(rij, 0, naam);
+        auto* goed = new QTableWidgetItem(QString::number(cijfer.goed));
+        goed->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tblCategorieen->setItem(rij, 1, goed);
+        auto* gemist = new QTableWidgetItem(QString::number(cijfer.gemist));
+        gemist->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gemist->setForeground(VbKleur(cijfer.gemist > 0 ? Gemistkleur : Woordkleur));
+        tblCategorieen->setItem(rij, 2, gemist);
+    }
 }

@@ -10,6 +10,7 @@ class QChartView;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTableWidget;
 
 // "Mijn voortgang": what a child has learned, for a parent and child to look
 // at together. The words right and missed on each of the last 30 days, how
@@ -38,6 +39,10 @@ public:
     QLabel* lblUitleg = nullptr;
     QLabel* lblMoeilijkTitel = nullptr;
     QLabel* lblMoeilijk = nullptr;
+    // Right and missed per spelling category over the 30 days, the worst
+    // first; only categories with answers.
+    QLabel* lblCategorieTitel = nullptr;
+    QTableWidget* tblCategorieen = nullptr;
     QPushButton* cmdVergeet = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
@@ -52,6 +57,7 @@ signals:
 private:
     void cmdVergeet_Click();
     void MaakGrafiek(const QList<Voortgang::Dag>& dagen);
+    void VulCategorieen(const QList<Categoriecijfer>& cijfers);
 
     QString naam;
 };

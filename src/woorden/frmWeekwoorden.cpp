@@ -154,7 +154,8 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     tblWoorden->setAccessibleName(QStringLiteral("woorden van de week"));
     tblWoorden->setFont(Lettertype(Arial, 12));
     tblWoorden->setHorizontalHeaderLabels({QStringLiteral("Woord"), QStringLiteral("Zin (hoeft niet)"),
-                                           QStringLiteral("Spelling"), QStringLiteral("Opname")});
+                                           QStringLiteral("Spelling"), QStringLiteral("Opname"),
+                                           QStringLiteral("Categorie")});
     tblWoorden->horizontalHeader()->setFont(Lettertype(Arial, 10.5, true));
     tblWoorden->horizontalHeader()->setHighlightSections(false);
     tblWoorden->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -178,6 +179,7 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     tblWoorden->setStyleSheet(QStringLiteral("QTableWidget { background: white; border: 1px solid #808080; }"));
     tblWoorden->installEventFilter(this);
     ZetPlaats(tblWoorden, 240, 1320, 8400, 5160);
+    MaakCategoriekolom();
 
     scrGeweigerd = new QScrollArea(this);
     scrGeweigerd->setObjectName(QStringLiteral("scrGeweigerd"));
@@ -281,6 +283,7 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 
     woorden = LeesWeeklijst();
+    categorieen = LeesWeekcategorieen(woorden);
     NaarEditor();
 }
 
@@ -295,6 +298,7 @@ frmWeekwoorden::~frmWeekwoorden()
     // Joined here, while the window still is one: a result it sends
     // meanwhile is dropped with the window.
     controleur.reset();
+    voorsteller.reset();
 }
 
 void frmWeekwoorden::NaarEditor()
@@ -363,6 +367,7 @@ void frmWeekwoorden::VulTabel()
         tblWoorden->setItem(rij, KolZin, new QTableWidgetItem);
         tblWoorden->setItem(rij, KolSpelling, Merk());
         tblWoorden->setItem(rij, KolOpname, Merk());
+        tblWoorden->setItem(rij, KolCategorie, Merk());
         ZetRij(rij);
     }
     vullen = false;
@@ -387,6 +392,7 @@ void frmWeekwoorden::ZetRij(int rij)
         tblWoorden->item(rij, KolZin)->setText(woorden[rij].zin);
         ZetSpellingMerk(rij);
         ZetOpnameMerk(rij);
+        ZetCategorieMerk(rij);
     }
     vullen = oud;
 }
@@ -576,7 +582,7 @@ void frmWeekwoorden::WisWoord(const QString& woord)
 
 void frmWeekwoorden::Bewaar()
 {
-    if (BewaarWeeklijst(woorden)) {
+    if (BewaarWeeklijst(woorden) && BewaarCategorieen()) {
         bewarenMislukt = false;
         emit LijstGewijzigd();
         return;
@@ -661,6 +667,7 @@ void frmWeekwoorden::ToonHuidige()
 
 void frmWeekwoorden::Controleer(const QString& woord, bool voorrang)
 {
+    StelCategorieenVoor(woord);
     if (spellingen.contains(woord))
         return;
     if (!controleur)
@@ -904,7 +911,7 @@ void frmWeekwoorden::Overnemen()
 {
     if (!voorstel)
         return;
-    if (!BewaarWeeklijst(woorden)) {
+    if (!BewaarWeeklijst(woorden) || !BewaarWeekcategorieen(woorden, categorieen)) {
         MsgBox(this,
                QStringLiteral("De lijst kon niet bewaard worden (is de schijf vol, of mag er niet geschreven "
                               "worden?). Je eigen lijst is niet veranderd."),

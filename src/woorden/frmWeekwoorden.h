@@ -3,21 +3,26 @@
 #include "common/EenScherm.h"
 #include "woorden/Spellingcontrole.h"
 #include "game/Klankgelijk.h"
+#include "woorden/Categorie.h"
+#include "woorden/Categorievoorstel.h"
 #include "woorden/Weekwoorden.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class Opname;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -39,7 +44,7 @@ public:
 
     // The columns of tblWoorden. The last row is an empty one to type a new
     // word in (not while a proposal is shown).
-    enum Kolom { KolWoord, KolZin, KolSpelling, KolOpname, AantalKolommen };
+    enum Kolom { KolWoord, KolZin, KolSpelling, KolOpname, KolCategorie, AantalKolommen };
 
     QLabel* lblTitel = nullptr;
     // What to do here; while a proposal is shown, what the proposal is.
@@ -68,11 +73,19 @@ public:
     QPushButton* cmdOvernemen = nullptr;
     QPushButton* cmdNietOvernemen = nullptr;
     QPushButton* cmdSluiten = nullptr;
+    // Opened by a click on a word's categories: one checkable entry a
+    // category; a change is the teacher's and stays.
+    QMenu* mnuCategorieen = nullptr;
 
     // The words the table holds, in order: the editor's list, or the
     // proposal while one is shown.
     QList<Weekwoord> Woorden() const { return woorden; }
     bool ToontVoorstel() const { return voorstel; }
+    // A word's spelling categories as the column shows them; nothing while
+    // the proposal is being made.
+    std::optional<CategorieSet> Categorieen(const QString& woord) const;
+    // Opens the menu of categories for the word in `rij`, under its cell.
+    void KiesCategorieen(int rij);
 
     // Adds pasted text as LeesGeplakt reads it, saves, and shows what was
     // refused. Ctrl+V and "Plakken" paste the clipboard through it.
@@ -110,6 +123,13 @@ private:
     void ZetRij(int rij);
     void ZetSpellingMerk(int rij);
     void ZetOpnameMerk(int rij);
+    void ZetCategorieMerk(int rij);
+    // Asks the tagger for a word that has no categories yet.
+    void StelCategorieenVoor(const QString& woord);
+    void ZetCategorievoorstel(const QString& woord, CategorieSet voorstel);
+    void ZetCategorie(const QString& woord, Categorie categorie, bool aan);
+    bool BewaarCategorieen();
+    void MaakCategoriekolom();
     void CelGewijzigd(QTableWidgetItem* item);
     void NieuwWoord(int rij);
     void WijzigWoord(int rij, int kolom, const QString& tekst);
@@ -144,6 +164,14 @@ private:
     QHash<QString, Spelling> spellingen;
     QString woordenboekPad;
     std::unique_ptr<Spellingcontrole> controleur;
+    // The categories of the words of the week, saved and proposed; a word
+    // only gets a proposal when it has none, so a teacher's choice stays.
+    QHash<QString, CategorieSet> categorieen;
+    std::unique_ptr<Categorievoorstel> voorsteller;
+    // Words asked of the tagger, and those it had no proposal for: these
+    // are not written, so a teacher's empty choice stays told apart.
+    QSet<QString> gevraagd;
+    QSet<QString> zonderVoorstel;
     // Why this computer cannot record, read once; empty when it can.
     QString opnameBeletsel;
     Opname* opname = nullptr;

@@ -7,6 +7,8 @@
 #include "game/Foutjes.h"
 #include "game/frmFoutjes.h"
 #include "game/frmValtekst.h"
+#include "leren/Klasoverzicht.h"
+#include "woorden/Categoriezoeker.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -288,16 +290,20 @@ private slots:
         const QDateTime moment(QDate(2024, 3, 5), QTime(9, 7, 3), QTimeZone(3600));
         QCOMPARE(ResultaatRegel(moment, QStringLiteral("Anna"), 2, 10, 37, 8,
                                 {QStringLiteral("olifant"), QStringLiteral("giraffe")}),
-                 QByteArray("2024-03-05T09:07:03+01:00;\"Anna\";\"8\";10;37;8;\"olifant giraffe\"\r\n"));
+                 QByteArray("2024-03-05T09:07:03+01:00;\"Anna\";\"8\";10;37;8;\"olifant giraffe\";\"\"\r\n"));
+        // The categories last, by their codes, in the codes' order.
+        QCOMPARE(ResultaatRegel(moment, QStringLiteral("Anna"), 2, 10, 37, 8, {QStringLiteral("hond")},
+                                {Categorie::Schwa, Categorie::Langermaak}),
+                 QByteArray("2024-03-05T09:07:03+01:00;\"Anna\";\"8\";10;37;8;\"hond\";\"langermaak schwa\"\r\n"));
         // The local clock is written with its offset, so winter and summer
         // lessons read right on any machine.
         QCOMPARE(ResultaatRegel(QDateTime(QDate(2024, 7, 1), QTime(13, 0)), QStringLiteral("Bo"), 4, 20,
                                 0, 0, {}),
-                 QByteArray("2024-07-01T13:00:00+02:00;\"Bo\";\"10 tot 12\";20;0;0;\"\"\r\n"));
+                 QByteArray("2024-07-01T13:00:00+02:00;\"Bo\";\"10 tot 12\";20;0;0;\"\";\"\"\r\n"));
         QCOMPARE(ResultaatRegel(QDateTime(QDate(2024, 1, 2), QTime(8, 30)), QStringLiteral("Bo"), 1, 5,
                                 0, 0, {}).left(25),
                  QByteArray("2024-01-02T08:30:00+01:00"));
-        QCOMPARE(ResultaatKop, "datum;naam;letters;oefeningen;punten;goed;gemist\r\n");
+        QCOMPARE(ResultaatKop, "datum;naam;letters;oefeningen;punten;goed;gemist;categorieen\r\n");
     }
 
     void naamLeestTerugAlsEenCel_data()
@@ -331,7 +337,7 @@ private slots:
         QVERIFY(!zonderEinde.contains('\r') && !zonderEinde.contains('\n'));
 
         const QStringList velden = LeesCsvRegel(QString::fromUtf8(zonderEinde));
-        QCOMPARE(velden, (QStringList{"2024-03-05T09:00:00+01:00", cel, "9", "10", "12", "4", "olifant"}));
+        QCOMPARE(velden, (QStringList{"2024-03-05T09:00:00+01:00", cel, "9", "10", "12", "4", "olifant", ""}));
     }
 
     void nieuwBestandKrijgtBomEnKop()
@@ -355,8 +361,12 @@ private slots:
         QTest::addColumn<QByteArray>("voorDeRegel");
 
         QTest::newRow("leeg") << QByteArray() << Bom + ResultaatKop;
-        const QByteArray oud = Bom + ResultaatKop + "2024-01-01T10:00:00+01:00;\"Eva\";\"7\";10;5;2;\"\"\r\n";
+        const QByteArray oud = Bom + ResultaatKop + "2024-01-01T10:00:00+01:00;\"Eva\";\"7\";10;5;2;\"\";\"\"\r\n";
         QTest::newRow("met regels") << oud << oud;
+        // Begun before the categories' column: its header stays as it was.
+        const QByteArray ouder = Bom + "datum;naam;letters;oefeningen;punten;goed;gemist\r\n"
+                                 "2024-01-01T10:00:00+01:00;\"Eva\";\"7\";10;5;2;\"\"\r\n";
+        QTest::newRow("oude kop") << ouder << ouder;
         QTest::newRow("zonder bom of kop") << QByteArray("eigen notities\r\n")
                                            << QByteArray("eigen notities\r\n");
     }
@@ -396,6 +406,52 @@ private slots:
             QVERIFY(!VoegResultaatToe(regel));
             QCOMPARE(LeesBestand(map.filePath("Data")), QByteArray("geen map"));
         }
+    }
+
+    // Each missed word names its categories with their rules, as plain
+    // text; a word no list names gets no line.
+    void vensterNoemtDeCategorieVanElkWoord()
+    {
+        Foutjeslijst lijst;
+        lijst.Fout(QStringLiteral("hond"), QStringLiteral("hont"));
+        lijst.TeLaat(QStringLiteral("<b>vreemd</b>"));
+        lijst.Fout(QStringLiteral("kam"), QStringLiteral("kan"));
+        const Categoriezoeker zoeker = [](const QString& woord) {
+            if (woord == QLatin1String("hond"))
+                return CategorieSet{Categorie::Langermaak};
+            return woord == QLatin1String("kam") ? CategorieSet{Categorie::Hak} : CategorieSet();
+        };
+        frmFoutjes venster;
+        venster.Toon(lijst, zoeker);
+        QTextDocument document;
+        document.setHtml(venster.lblLijst->text());
+        const QString tekst = document.toPlainText();
+        QVERIFY(tekst.contains(QStringLiteral("langermaakwoorden: ") + CategorieRegel(Categorie::Langermaak)));
+        QVERIFY(tekst.contains(QStringLiteral("hakwoorden: ") + CategorieRegel(Categorie::Hak)));
+        QVERIFY(tekst.contains(QStringLiteral("<b>vreemd</b>")));
+        // The word with none is followed straight by the next word.
+        const qsizetype vreemd = tekst.indexOf(QStringLiteral("<b>vreemd</b>"));
+        QVERIFY(tekst.indexOf(QStringLiteral("woorden"), vreemd) > tekst.indexOf(QStringLiteral("kam"), vreemd));
+        QCOMPARE(tekst.count(QStringLiteral("woorden: ")), 2);
+    }
+
+    // The class's file names each series' missed words' categories once,
+    // after the computer.
+    void klasuitvoerGeeftDeCategorieenLaatst()
+    {
+        Reeksuitslag reeks;
+        reeks.naam = QStringLiteral("Anna");
+        reeks.moment = QDateTime(QDate(2024, 3, 5), QTime(9, 0), QTimeZone(3600));
+        reeks.gemist = {QStringLiteral("hond"), QStringLiteral("bed"), QStringLiteral("zzz")};
+        reeks.computer = QStringLiteral("pc1");
+        const Categoriezoeker zoeker = [](const QString& woord) {
+            if (woord == QLatin1String("hond"))
+                return CategorieSet{Categorie::Langermaak, Categorie::Hak};
+            return woord == QLatin1String("bed") ? CategorieSet{Categorie::Langermaak} : CategorieSet();
+        };
+        const QByteArray csv = KlasuitvoerCsv({reeks}, zoeker);
+        QVERIFY(csv.contains("datum;naam;letters;oefeningen;punten;goed;gemist;computer;categorieen\r\n"));
+        QVERIFY2(csv.endsWith(";\"pc1\";\"hak langermaak\"\r\n"), csv.constData());
     }
 };
 

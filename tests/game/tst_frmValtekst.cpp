@@ -7,8 +7,10 @@
 #include "game/frmFoutjes.h"
 #include "game/frmValtekst.h"
 #include "sound/Spraak.h"
+#include "woorden/Weekwoorden.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -914,6 +916,8 @@ private slots:
     void lastigeWoordenNaDeReeksEnOefenen()
     {
         Naam = QStringLiteral("Lotte");
+        // Its category is named in the window and in the record.
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.cat")), "appel\tklankgroep,schwa\r\n"));
         SpeelReeks({"appel", "apel", QString(), "appel", "appel", "appel", "appel", "appel", "appel", "appel"});
         QCOMPARE(berichten->berichten.last().titel, QStringLiteral("EINDE !"));
         frmFoutjes* venster = frmFoutjes::Geladen();
@@ -922,6 +926,7 @@ private slots:
         const QString lijst = venster->lblLijst->text();
         QVERIFY(lijst.contains(QStringLiteral("te laat")));
         QVERIFY(lijst.contains(QStringLiteral("je typte: ")));
+        QVERIFY(lijst.contains(CategorieRegel(Categorie::Klankgroep).toHtmlEscaped()));
         QCOMPARE(venster->OefenWoorden(), QStringList{QStringLiteral("appel")});
         QVERIFY(Gereed());
 
@@ -930,7 +935,8 @@ private slots:
         const QList<QByteArray> regels = record.readAll().split('\n');
         QCOMPARE(regels.size(), 3);
         QVERIFY(regels.at(0).startsWith("\xEF\xBB\xBF" "datum;naam;"));
-        QVERIFY2(regels.at(1).endsWith(";\"Lotte\";\"7\";10;8;8;\"appel\"\r"), regels.at(1).constData());
+        QVERIFY2(regels.at(1).endsWith(";\"Lotte\";\"7\";10;8;8;\"appel\";\"klankgroep schwa\"\r"),
+                 regels.at(1).constData());
         record.close();
 
         QTest::mouseClick(venster->cmdOefenen, Qt::LeftButton);
@@ -995,6 +1001,118 @@ private slots:
 private:
     // Starts an exercise and lets its word fall to the ground, with `getikt`
     // typed and never judged.
+    // "Welke woorden?": a series of one category draws only its words of
+    // the level; with too few there, from all levels, and the field says
+    // so; the words of the week win over it.
+    void categorieKeuzeTrektDeReeks_data()
+    {
+        QTest::addColumn<QByteArray>("woord7");
+        QTest::addColumn<QByteArray>("woord7cat");
+        QTest::addColumn<bool>("week");
+        QTest::addColumn<QStringList>("pot");
+        QTest::addColumn<bool>("uitAlleNiveaus");
+
+        QByteArray veel;
+        QByteArray veelCat;
+        QStringList veelWoorden;
+        for (int i = 1; i <= 12; ++i) {
+            const QByteArray woord = "lang" + QByteArray::number(i);
+            veel += woord + "\r\n";
+            veelCat += woord + "\tlangermaak,schwa\r\n";
+            veelWoorden << QString::fromLatin1(woord);
+        }
+        veel += "appel\r\n";
+        veelCat += "appel\tklankgroep\r\n";
+        QTest::newRow("genoeg in het niveau") << veel << veelCat << false << veelWoorden << false;
+        QTest::newRow("te weinig: alle niveaus")
+            << QByteArray("hond\r\nappel\r\nbed\r\n") << QByteArray("hond\tlangermaak\nappel\tklankgroep\nbed\tlangermaak\n")
+            << false << QStringList{"hond", "bed", "paard", "brood"} << true;
+        QTest::newRow("woorden van de week winnen") << veel << veelCat << true << QStringList{"fiets", "school"}
+                                                    << false;
+    }
+    void categorieKeuzeTrektDeReeks()
+    {
+        QFETCH(QByteArray, woord7);
+        QFETCH(QByteArray, woord7cat);
+        QFETCH(bool, week);
+        QFETCH(QStringList, pot);
+        QFETCH(bool, uitAlleNiveaus);
+
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.dat")), woord7));
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.cat")), woord7cat));
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord8.dat")), "paard\r\nbrood\r\nkasteel\r\n"));
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord8.cat")),
+                               "paard\tlangermaak\r\nbrood\tlangermaak\r\nkasteel\teer-oor-eur-eel\r\n"));
+        if (week)
+            QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/weekwoorden.valtekst")),
+                                   SchrijfValtekst({{QStringLiteral("fiets"), {}}, {QStringLiteral("school"), {}}})));
+
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        QVERIFY(scherm->fraInstellen12->isVisible());
+        QVERIFY(scherm->cboCategorie->isEnabled());
+        QCOMPARE(scherm->cboCategorie->itemText(0), QStringLiteral("alle woorden"));
+        QCOMPARE(scherm->cboCategorie->count(), 1 + AantalCategorieen);
+        scherm->cboCategorie->setCurrentIndex(scherm->cboCategorie->findText(QStringLiteral("langermaakwoorden")));
+        scherm->chkWeekwoorden->setChecked(week);
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+
+        QCOMPARE(scherm->OefenLijst.size(), 10);
+        for (const QString& woord : scherm->OefenLijst)
+            QVERIFY2(pot.contains(woord), qPrintable(woord));
+        QVERIFY(pot.contains(scherm->lblWoord->text()));
+        // Every word of a small pot comes before any comes again.
+        if (pot.size() < 10)
+            QCOMPARE(QSet<QString>(scherm->OefenLijst.cbegin(), scherm->OefenLijst.cend()).size(), pot.size());
+        QCOMPARE(scherm->lblCategorie->isVisible(), !week);
+        if (!week) {
+            QVERIFY(scherm->lblCategorie->text().startsWith(QStringLiteral("langermaakwoorden: ")
+                                                            + CategorieRegel(Categorie::Langermaak)));
+            QCOMPARE(scherm->lblCategorie->text().contains(QStringLiteral("uit alle niveaus")), uitAlleNiveaus);
+            // Between the ground and the icons: no falling word reaches it.
+            QVERIFY(Top(scherm->lblCategorie) > 6120 + 510);
+            QVERIFY(Top(scherm->lblCategorie) + Hoogte(scherm->lblCategorie) <= 7440);
+        }
+    }
+
+    // A level whose category file is missing or damaged plays all its words:
+    // the choice is greyed with the reason, and the series is as ever.
+    void onbruikbaarCategoriebestandSchakeltDeKeuzeUit_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QString>("reden");
+
+        QTest::newRow("ontbreekt") << QByteArray() << QStringLiteral("woord7.cat");
+        QTest::newRow("geen UTF-8") << QByteArray("appel\tlangermaak\r\n\xff\xfe\r\n") << QStringLiteral("beschadigd");
+        QTest::newRow("andere woorden") << QByteArray("peer\tlangermaak\r\n") << QStringLiteral("hoort niet bij");
+    }
+    void onbruikbaarCategoriebestandSchakeltDeKeuzeUit()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QString, reden);
+
+        // A usable file first, and its choice made: it must not outlive the
+        // file's damage.
+        QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.cat")), "appel\tlangermaak\r\n"));
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        QVERIFY(scherm->cboCategorie->isEnabled());
+        scherm->cboCategorie->setCurrentIndex(scherm->cboCategorie->findText(QStringLiteral("langermaakwoorden")));
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+
+        if (inhoud.isNull())
+            QVERIFY(QFile::remove(map->filePath(QStringLiteral("Data/woord7.cat"))));
+        else
+            QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/woord7.cat")), inhoud));
+        QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
+        QVERIFY(!scherm->cboCategorie->isEnabled());
+        QCOMPARE(scherm->cboCategorie->currentText(), QStringLiteral("alle woorden"));
+        QVERIFY2(scherm->cboCategorie->toolTip().contains(reden), qPrintable(scherm->cboCategorie->toolTip()));
+        QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);
+        QTest::mouseClick(scherm->cmdStarten, Qt::LeftButton);
+        QVERIFY(!scherm->lblCategorie->isVisible());
+        QCOMPARE(scherm->lblWoord->text(), QStringLiteral("appel"));
+    }
+
     void LaatVallen(const QString& getikt = QString())
     {
         if (scherm->cmdStarten->isVisible())

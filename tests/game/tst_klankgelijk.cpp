@@ -116,7 +116,7 @@ private slots:
         QVERIFY(record.open(QIODevice::ReadOnly));
         const QList<QByteArray> regels = record.readAll().split('\n');
         QCOMPARE(regels.size(), 3);
-        QVERIFY2(regels.at(1).endsWith(";\"7\";10;0;0;\"\"\r"), regels.at(1).constData());
+        QVERIFY2(regels.at(1).endsWith(";\"7\";10;0;0;\"\";\"\"\r"), regels.at(1).constData());
         QVERIFY(!frmFoutjes::Geladen() || !frmFoutjes::Geladen()->isVisible());
     }
 

@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(berichten->berichten.last().titel, QStringLiteral("EINDE !"));
         QCOMPARE(Inhoud(map->filePath(QStringLiteral("Data/scores1.dat"))), tabel);
         const QByteArray record = Inhoud(map->filePath(QStringLiteral("Data/resultaten.csv")));
-        QVERIFY2(record.contains(";\"Lotte\";\"woorden van de week\";10;10;10;\"\"\r\n"), record.constData());
+        QVERIFY2(record.contains(";\"Lotte\";\"woorden van de week\";10;10;10;\"\";\"\"\r\n"), record.constData());
     }
 
     // In a dictation the word, its sentence and the word again; F5 says it

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "game/Foutjes.h"
 #include "leren/frmKlas.h"
+#include "woorden/Categoriezoeker.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,7 @@ private slots:
         // More words than the cell holds: ten in the cell, all in the tip.
         for (int i = 0; i < 12; ++i)
             kinderen[2].moeilijkst.append({QStringLiteral("woord%1").arg(i), 14 - i, 1});
+        kinderen[0].categorieenDezeWeek = {Categorie::Schwa, Categorie::Langermaak};
 
         frmKlas venster;
         venster.Toon(QStringLiteral("groep 5 & 6"), kinderen);
@@ -175,16 +177,17 @@ private slots:
         for (int k = 0; k < venster.tblKinderen->columnCount(); ++k)
             koppen.append(venster.tblKinderen->horizontalHeaderItem(k)->text());
         QCOMPARE(koppen, (QStringList{"Naam", "Reeksen deze week", "Goed", "Gemist", "Laatst gespeeld",
-                                      "Moeilijkste woorden"}));
+                                      "Gemist in categorie", "Moeilijkste woorden"}));
 
         QStringList tienWoorden;
         for (int i = 0; i < 10; ++i)
             tienWoorden.append(QStringLiteral("woord%1 (%2)").arg(i).arg(14 - i));
         QCOMPARE(Rijen(venster),
                  (QList<QStringList>{
-                     {"<b>Bo</b> &amp; Co", "12", "100", "100", "za 6 feb 2021 09:05", ""},
-                     {"Anna", "3", "25", "9", "ma 14 dec 2020 10:32", "bakker (3), <i>kat</i> (1)"},
-                     {"Cor", "0", "0", "10", "nooit", tienWoorden.join(", ")},
+                     {"<b>Bo</b> &amp; Co", "12", "100", "100", "za 6 feb 2021 09:05", "", ""},
+                     {"Anna", "3", "25", "9", "ma 14 dec 2020 10:32", "langermaak, schwa",
+                      "bakker (3), <i>kat</i> (1)"},
+                     {"Cor", "0", "0", "10", "nooit", "", tienWoorden.join(", ")},
                  }));
         // Not editable: a figure from the server is not the teacher's to change.
         QCOMPARE(venster.tblKinderen->item(0, frmKlas::KolNaam)->flags() & Qt::ItemIsEditable, Qt::ItemFlags());
@@ -193,6 +196,8 @@ private slots:
         const QString tip = ToonbareTip(venster.tblKinderen->item(2, frmKlas::KolMoeilijk)->toolTip());
         QCOMPARE(tip.split(u'\n').size(), 12);
         QVERIFY(tip.endsWith(QStringLiteral("woord11 (3)")));
+        QCOMPARE(ToonbareTip(venster.tblKinderen->item(1, frmKlas::KolCategorieen)->toolTip()),
+                 QStringLiteral("langermaakwoorden\nwoorden met de stomme e"));
         QCOMPARE(ToonbareTip(venster.lblKlas->toolTip()), QStringLiteral("groep 5 & 6"));
         QVERIFY(venster.tblKinderen->isVisible());
     }
@@ -468,13 +473,16 @@ private slots:
         const QByteArray regel = csv.mid(Bom.size() + qstrlen(KlasuitvoerKop));
         QVERIFY(regel.endsWith("\r\n"));
         QVERIFY(!regel.chopped(2).contains('\r') && !regel.chopped(2).contains('\n'));
-        QCOMPARE(LeesCsvRegel(QString::fromUtf8(regel.chopped(2))), cellen);
+        // No lookup: no categories.
+        QCOMPARE(LeesCsvRegel(QString::fromUtf8(regel.chopped(2))), cellen + QStringList{QString()});
         // The same columns, written the same way, as every computer's own
-        // results file, so a teacher's sheet takes both.
-        QCOMPARE(QByteArray(KlasuitvoerKop), QByteArray(ResultaatKop).chopped(2) + ";computer\r\n");
+        // results file, so a teacher's sheet takes both; the computer before
+        // the categories.
+        QCOMPARE(QByteArray(KlasuitvoerKop),
+                 QByteArray(ResultaatKop).replace(";categorieen", ";computer;categorieen"));
         QVERIFY(regel.startsWith(ResultaatRegel(reeks.moment.toLocalTime(), reeks.naam, reeks.niveau, reeks.aantal,
                                                 reeks.punten, reeks.goed, reeks.gemist)
-                                     .chopped(2)
+                                     .chopped(5)
                                  + ';'));
     }
 
@@ -492,7 +500,7 @@ private slots:
         const QList<Reeksuitslag> reeksen{Reeks("Anna", 1, "pc1"), Reeks("Bo", 0, "pc2")};
         QString fout;
         QVERIFY(SchrijfKlasuitvoer(pad, reeksen, &fout));
-        QCOMPARE(LeesBestand(pad), KlasuitvoerCsv(reeksen));
+        QCOMPARE(LeesBestand(pad), KlasuitvoerCsv(reeksen, StandaardCategoriezoeker()));
         QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"klas 5b.csv"});
     }
 

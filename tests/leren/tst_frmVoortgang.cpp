@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedBarSeries>
+#include <QTableWidget>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QValueAxis>
@@ -268,6 +269,46 @@ private slots:
         if (ja)
             QCOMPARE(vergeet.first().first().toString(), QStringLiteral("Sanne"));
         QCOMPARE(venster.isVisible(), !ja);
+    }
+
+    // Each word's answers count for each of its categories; the categories
+    // with the largest share missed come first, a tie by more missed and
+    // then by code, and those without answers are not shown.
+    void perCategorieHetSlechtsteEerst()
+    {
+        Voortgang voortgang = MaakVoortgang(QStringLiteral("Sanne"), QDate(2024, 3, 5),
+                                            [](int) { return 0; }, [](int) { return 0; });
+        voortgang.perWoord = {{QStringLiteral("hond"), 3, 1}, {QStringLiteral("bed"), 0, 2},
+                              {QStringLiteral("kam"), 5, 0},  {QStringLiteral("fiets"), 1, 1},
+                              {QStringLiteral("tafel"), 1, 3}, {QStringLiteral("xyz"), 2, 2}};
+        const Categoriezoeker zoeker = [](const QString& woord) {
+            if (woord == QLatin1String("hond") || woord == QLatin1String("bed"))
+                return CategorieSet{Categorie::Langermaak};
+            if (woord == QLatin1String("kam") || woord == QLatin1String("fiets"))
+                return CategorieSet{Categorie::Hak};
+            if (woord == QLatin1String("tafel"))
+                return CategorieSet{Categorie::Schwa, Categorie::Klankgroep};
+            return CategorieSet();
+        };
+        voortgang.perCategorie = TelPerCategorie(voortgang.perWoord, zoeker);
+
+        frmVoortgang venster;
+        venster.Toon(voortgang);
+        QList<QStringList> rijen;
+        for (int r = 0; r < venster.tblCategorieen->rowCount(); ++r)
+            rijen.append({venster.tblCategorieen->item(r, 0)->text(), venster.tblCategorieen->item(r, 1)->text(),
+                          venster.tblCategorieen->item(r, 2)->text()});
+        QCOMPARE(rijen, (QList<QStringList>{{"klankgroepwoorden", "1", "3"},
+                                            {"woorden met de stomme e", "1", "3"},
+                                            {"langermaakwoorden", "3", "3"},
+                                            {"hakwoorden", "6", "1"}}));
+        QCOMPARE(venster.tblCategorieen->item(2, 0)->toolTip(), CategorieRegel(Categorie::Langermaak));
+
+        // A child without answers: one friendly row, not an empty table.
+        venster.Toon(MaakVoortgang(QStringLiteral("Bo"), QDate(2024, 3, 5), [](int) { return 0; },
+                                   [](int) { return 0; }));
+        QCOMPARE(venster.tblCategorieen->rowCount(), 1);
+        QCOMPARE(venster.tblCategorieen->item(0, 0)->text(), QStringLiteral("Nog geen woorden gespeeld."));
     }
 };
 

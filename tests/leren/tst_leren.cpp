@@ -411,6 +411,18 @@ private slots:
         for (const Voortgang::MoeilijkWoord& woord : v->moeilijkst)
             moeilijkst << QStringLiteral("%1 %2 %3").arg(woord.woord).arg(woord.gemist).arg(woord.vak);
         QCOMPARE(moeilijkst, (QStringList{"schelp 3 1", "brandweer 1 1", "kasteel 1 2", "vlinder 1 1"}));
+        // Per word over the 30 days, for the categories the game counts.
+        QStringList perWoord;
+        for (const Woordcijfer& woord : v->perWoord)
+            perWoord << QStringLiteral("%1 %2 %3").arg(woord.woord).arg(woord.goed).arg(woord.gemist);
+        QCOMPARE(perWoord, (QStringList{"kasteel 1 1", "olifant 1 0", "schelp 0 3", "vlinder 0 1", "zwemmen 1 0"}));
+        // The class's overview: each child's words missed this week, once.
+        const std::optional<QList<Kindoverzicht>> klas = boek->LeesKlasoverzicht(Maandag.addDays(2));
+        QVERIFY(klas);
+        QStringList gemistPerKind;
+        for (const Kindoverzicht& kind : *klas)
+            gemistPerKind << kind.naam + QStringLiteral(": ") + kind.woordenGemistDezeWeek.join(u' ');
+        QCOMPARE(gemistPerKind, (QStringList{"Bram: schelp", "Lotte: kasteel schelp vlinder"}));
 
         QVERIFY(boek->Vergeet(QStringLiteral(" lotte")));
         QCOMPARE(boek->Namen(), QStringList{QStringLiteral("Bram")});
@@ -637,9 +649,17 @@ private slots:
         QVERIFY(berichten.berichten.isEmpty());
         r.record.KiesKind(QStringLiteral("lotte"));
         QCOMPARE(r.record.AanDeBeurt(1), (QStringList{"kasteel", "schelp"}));
+        // The game's lookup turns the store's words into categories.
+        r.record.ZetCategoriezoeker([](const QString& woord) {
+            return woord == QLatin1String("zwemmen") ? CategorieSet() : CategorieSet{Categorie::Klankgroep};
+        });
         const std::optional<Voortgang> voortgang = r.record.LeesVoortgang();
         QVERIFY(voortgang);
         QCOMPARE(voortgang->naam, QStringLiteral("Lotte"));
+        QCOMPARE(voortgang->perCategorie.size(), 1);
+        QCOMPARE(voortgang->perCategorie.first().categorie, Categorie::Klankgroep);
+        QCOMPARE(voortgang->perCategorie.first().goed, 1);
+        QCOMPARE(voortgang->perCategorie.first().gemist, 2);
         QCOMPARE(voortgang->perVak, (std::array<int, 3>{1, 1, 0}));
         QCOMPARE(Tel(pad, QStringLiteral("SELECT versie FROM schema_versie")), Leerboek::Schemaversie);
         QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 4);

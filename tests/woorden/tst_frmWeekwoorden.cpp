@@ -5,16 +5,19 @@
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "common/Algemeen.h"
+#include "woorden/Categorieen.h"
 #include "woorden/Opname.h"
 #include "woorden/Weeklijst.h"
 #include "woorden/frmWeekwoorden.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -244,6 +247,59 @@ private slots:
         emit venster.lblSuggestie->linkActivated(QString::number(keuze));
         QCOMPARE(LeesWeeklijst().at(1).woord, QStringLiteral("knieën"));
         QTRY_COMPARE_WITH_TIMEOUT(merk(1), QStringLiteral("\u2713"), 20000);
+    }
+
+    // The tagger proposes each new word's categories, kept beside the list;
+    // the teacher's choice in the menu wins over a proposal, even one still
+    // on its way, and a word stripped of every category stays so.
+    void categorieenVoorgesteldEnMetDeHandGekozen()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        const CategorieSet hond = Categoriseerder().Stel(QStringLiteral("hond"));
+        QVERIFY(hond.Bevat(Categorie::Langermaak));
+        QTableWidget* tabel = nullptr;
+        {
+            frmWeekwoorden venster;
+            venster.show();
+            tabel = venster.tblWoorden;
+            QCOMPARE(tabel->horizontalHeaderItem(frmWeekwoorden::KolCategorie)->text(), QStringLiteral("Categorie"));
+            venster.Plak(QStringLiteral("hond"));
+            QTRY_VERIFY_WITH_TIMEOUT(venster.Categorieen(QStringLiteral("hond")).has_value(), 20000);
+            QCOMPARE(*venster.Categorieen(QStringLiteral("hond")), hond);
+            QCOMPARE(Tekst(tabel, 0, frmWeekwoorden::KolCategorie), hond.Codes().replace(u',', QStringLiteral(", ")));
+            QCOMPARE(LeesWeekcategorieen(LeesWeeklijst()).value(QStringLiteral("hond")), hond);
+
+            // Chosen by hand before its proposal is delivered.
+            venster.Plak(QStringLiteral("chef"));
+            venster.KiesCategorieen(1);
+            QVERIFY(venster.mnuCategorieen->isVisible());
+            venster.mnuCategorieen->findChild<QAction*>(QStringLiteral("tie"))->trigger();
+            // Proposals come in the order asked: once the next word has its
+            // own, the one for "chef" has been and gone.
+            venster.Plak(QStringLiteral("kam"));
+            QTRY_VERIFY_WITH_TIMEOUT(venster.Categorieen(QStringLiteral("kam")).has_value(), 20000);
+            QCOMPARE(*venster.Categorieen(QStringLiteral("chef")), CategorieSet{Categorie::Tie});
+
+            // Every category taken from a word, by clicks on its cell.
+            for (const Categorie categorie : hond.Lijst()) {
+                QTest::mouseClick(tabel->viewport(), Qt::LeftButton, {},
+                                  tabel->visualItemRect(tabel->item(0, frmWeekwoorden::KolCategorie)).center());
+                QTRY_VERIFY(venster.mnuCategorieen->isVisible());
+                QAction* keuze = venster.mnuCategorieen->findChild<QAction*>(CategorieCode(categorie));
+                QVERIFY(keuze->isChecked());
+                keuze->trigger();
+                venster.mnuCategorieen->hide();
+            }
+            QCOMPARE(*venster.Categorieen(QStringLiteral("hond")), CategorieSet());
+        }
+        QVERIFY(Lees(WeekcategorieenPad()).contains("hond\t\r\nchef\ttie\r\n"));
+        // Opened again, neither choice is proposed over.
+        frmWeekwoorden venster;
+        QCOMPARE(venster.Categorieen(QStringLiteral("hond")), std::optional<CategorieSet>(CategorieSet()));
+        QCOMPARE(venster.Categorieen(QStringLiteral("chef")), std::optional<CategorieSet>(CategorieSet{Categorie::Tie}));
+        QCOMPARE(Tekst(venster.tblWoorden, 0, frmWeekwoorden::KolCategorie), QString());
+        QVERIFY(berichten.berichten.isEmpty());
     }
 
     // Without the dictionary nothing is marked, and the mark's tooltip says

@@ -4,6 +4,8 @@ ALTER TABLE antwoorden ADD COLUMN verzonden INTEGER NOT NULL DEFAULT 0;
 UPDATE antwoorden SET uid = replace(gen_random_uuid()::text, '-', '') WHERE uid IS NULL;
 CREATE UNIQUE INDEX antwoorden_uid ON antwoorden (uid);
 CREATE INDEX antwoorden_onverzonden ON antwoorden (id) WHERE verzonden = 0;
+CREATE INDEX antwoorden_kind_moment ON antwoorden (kind, moment);
+CREATE INDEX antwoorden_gemist ON antwoorden (kind, woord) WHERE uitkomst IN ('fout', 'te laat');
 ALTER TABLE kinderen ADD COLUMN login TEXT;
 CREATE TABLE reeksen (
     id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,

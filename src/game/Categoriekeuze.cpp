@@ -1,0 +1,144 @@
+// Spelling categories on the main screen: the choice "Welke woorden?", the
+// series of one category's words, and its rule on the field while it falls.
+
+#include "frmValtekst.h"
+
+#include "common/Algemeen.h"
+#include "common/Scherm.h"
+#include "leren/Leerrecord.h"
+#include "woorden/Weeklijst.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 Vraagkleur = 0x00C00000;
+constexpr quint32 Woordkleur = 0x00800000;
+
+const QString Arial = QStringLiteral("Arial");
+
+const QString AlleWoorden = QStringLiteral("alle woorden");
+
+} // namespace
+
+void frmValtekst::MaakCategorieKeuze()
+{
+    // Between the words of the week and the class, so every other frame
+    // keeps its place.
+    fraInstellen12 = MaakInstelFrame(QStringLiteral("fraInstellen12"), QString(), 4800, 4410, 6855, 705);
+    lblWelkeWoorden = MaakLabel(fraInstellen12, QStringLiteral("lblWelkeWoorden"), QStringLiteral("Welke woorden?"),
+                                Lettertype(Arial, 15.75, true), Vraagkleur);
+    ZetPlaats(lblWelkeWoorden, 240, 195, 2760, 360);
+    cboCategorie = new QComboBox(fraInstellen12);
+    cboCategorie->setObjectName(QStringLiteral("cboCategorie"));
+    cboCategorie->setAccessibleName(QStringLiteral("Welke woorden?"));
+    cboCategorie->setFont(Lettertype(Arial, 12, true));
+    cboCategorie->addItem(AlleWoorden);
+    for (const Categorie categorie : AlleCategorieen()) {
+        cboCategorie->addItem(CategorieNaam(categorie), static_cast<int>(categorie));
+        cboCategorie->setItemData(cboCategorie->count() - 1, CategorieRegel(categorie), Qt::ToolTipRole);
+    }
+    cboCategorie->setMaxVisibleItems(cboCategorie->count());
+    ZetPlaats(cboCategorie, 3060, 150, 3555, 435);
+
+    lblCategorie = MaakLabel(this, QStringLiteral("lblCategorie"), QString(), Lettertype(Arial, 11.25), Woordkleur);
+    lblCategorie->setAccessibleName(QStringLiteral("categorie"));
+    lblCategorie->setWordWrap(true);
+    lblCategorie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCategorie->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 210); padding: 2px 6px; }"));
+    ZetPlaats(lblCategorie, 4800, 6690, 7080, 720);
+    lblCategorie->hide();
+
+    // The level decides whether its file can be used, so the choice follows
+    // the letters chosen beside it.
+    for (QRadioButton* knop : {opt7, opt8, opt9, opt10})
+        connect(knop, &QRadioButton::toggled, this, [this](bool aan) {
+            if (aan)
+                ToonCategorieKeuze();
+        });
+}
+
+void frmValtekst::LaadCategorieen()
+{
+    Categorieniveaus = LeesCategorieniveaus();
+    // A teacher's categories for the week's words win over a level's.
+    Leren->ZetCategoriezoeker(MaakCategoriezoeker(Categorieniveaus, LeesWeekcategorieen(LeesWeeklijst())));
+    ToonCategorieKeuze();
+}
+
+void frmValtekst::ToonCategorieKeuze()
+{
+    const int niveau = opt10->isChecked() ? 4 : opt9->isChecked() ? 3 : opt8->isChecked() ? 2 : 1;
+    if (niveau > Categorieniveaus.size())
+        return;
+    const Categoriebestand& bestand = Categorieniveaus.at(niveau - 1).bestand;
+    cboCategorie->setEnabled(bestand.bruikbaar);
+    cboCategorie->setToolTip(bestand.bruikbaar ? QStringLiteral("Oefen alleen de woorden van één categorie.")
+                                               : bestand.reden);
+    if (!bestand.bruikbaar)
+        cboCategorie->setCurrentIndex(0);
+}
+
+QStringList frmValtekst::Herhaalwoorden() const
+{
+    QStringList herhaal = Leren->AanDeBeurt(Niveau);
+    if (!GekozenCategorie || Weekwoorden)
+        return herhaal;
+    const Categoriezoeker& zoeker = Leren->CategorieZoeker();
+    herhaal.removeIf([&](const QString& woord) { return !zoeker || !zoeker(woord).Bevat(*GekozenCategorie); });
+    return herhaal;
+}
+
+bool frmValtekst::PlanCategoriereeks()
+{
+    if (Niveau < 1 || Niveau > Categorieniveaus.size())
+        return false;
+    const Categoriereeks reeks = TrekCategoriereeks(Categorieniveaus.at(Niveau - 1), Categorieniveaus,
+                                                    *GekozenCategorie, AantalOefeningen);
+    if (reeks.woorden.isEmpty())
+        return false;
+    CategorieUitAlleNiveaus = reeks.uitAlleNiveaus;
+    QRandomGenerator& toeval = *QRandomGenerator::global();
+    OefenLijst = chkFoutjes->isChecked() ? Leitner::MengReeks(AantalOefeningen, Herhaalwoorden(), toeval)
+                                         : QStringList(AantalOefeningen);
+    // The drawn words fill the places left; when even all levels have fewer
+    // than the series asks, they come again in a new order.
+    QStringList ronde = reeks.woorden;
+    qsizetype volgende = 0;
+    for (QString& plaats : OefenLijst) {
+        if (!plaats.isEmpty())
+            continue;
+        if (volgende == ronde.size()) {
+            std::shuffle(ronde.begin(), ronde.end(), toeval);
+            volgende = 0;
+        }
+        plaats = ronde.at(volgende++);
+    }
+    return true;
+}
+
+void frmValtekst::ToonCategorieRegel()
+{
+    const bool toon = GekozenCategorie && !Weekwoorden;
+    lblCategorie->setVisible(toon);
+    if (!toon)
+        return;
+    QString tekst = CategorieNaam(*GekozenCategorie) + QStringLiteral(": ") + CategorieRegel(*GekozenCategorie);
+    const bool ergens = std::any_of(Categorieniveaus.cbegin(), Categorieniveaus.cend(), [this](const Categorieniveau& n) {
+        return TelCategorie(n, *GekozenCategorie) > 0;
+    });
+    if (!ergens)
+        tekst += QStringLiteral("\nGeen enkel woord is een van de %1, dus je oefent alle woorden.")
+                     .arg(CategorieNaam(*GekozenCategorie));
+    else if (CategorieUitAlleNiveaus)
+        tekst += QStringLiteral("\nBij dit aantal letters zijn er te weinig %1, dus ze komen uit alle niveaus.")
+                     .arg(CategorieNaam(*GekozenCategorie));
+    lblCategorie->setText(tekst);
+}
