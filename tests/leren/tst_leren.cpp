@@ -507,6 +507,73 @@ private slots:
         QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM vakken")), 2);
     }
 
+    // What a class's server is fed from the computer's own file: answers
+    // and series waiting to be sent, marked once sent, and the same batch
+    // stored twice lands once, boxes and all. The teacher's figures and the
+    // class's list run on either engine.
+    void opslagVoorDeKlas_data() { Motoren(); }
+    void opslagVoorDeKlas()
+    {
+        OPSLAG(opslag);
+        const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("boek"));
+        QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+        Antwoord mis = Zeg(QStringLiteral("Lotte"), QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 0);
+        mis.uid = QStringLiteral("a1");
+        mis.computer = QStringLiteral("lokaal-3");
+        Antwoord goed = Zeg(QStringLiteral("Lotte"), QStringLiteral("bakker"), 1, QStringLiteral("bakker"), Uitkomst::Goed, 1);
+        goed.uid = QStringLiteral("a2");
+        QVERIFY2(boek->Bewaar({mis, goed}), qPrintable(boek->Foutmelding()));
+        QVERIFY(boek->Bewaar({mis, goed}));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 2);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT vak FROM vakken WHERE woord = 'schelp'")), 1);
+
+        const Reeksuitslag reeks{QStringLiteral("r1"), QStringLiteral("Lotte"), mis.moment, 0, 10, 14, 8,
+                                 {QStringLiteral("schelp"), QStringLiteral("kasteel")}, QStringLiteral("lokaal-3")};
+        QVERIFY(boek->BewaarReeksen({reeks}));
+        QVERIFY(boek->BewaarReeksen({reeks}));
+        QCOMPARE(boek->OnverzondenAantal(), 3);
+        const std::optional<QList<Antwoord>> wachtend = boek->OnverzondenAntwoorden(10);
+        QVERIFY(wachtend);
+        QCOMPARE(wachtend->size(), 2);
+        QCOMPARE(wachtend->at(0).uid, QStringLiteral("a1"));
+        QCOMPARE(wachtend->at(0).computer, QStringLiteral("lokaal-3"));
+        QCOMPARE(wachtend->at(0).getikt, QStringLiteral("schlep"));
+        QCOMPARE(wachtend->at(0).moment, mis.moment);
+        QCOMPARE(boek->OnverzondenAntwoorden(1)->size(), 1);
+        QVERIFY(boek->MarkeerVerzonden({QStringLiteral("a1")}, {QStringLiteral("r1")}));
+        QCOMPARE(boek->OnverzondenAantal(), 1);
+        QCOMPARE(boek->OnverzondenReeksen(10)->size(), 0);
+
+        const std::optional<QList<Reeksuitslag>> reeksen = boek->Reeksen();
+        QVERIFY(reeksen);
+        QCOMPARE(reeksen->size(), 1);
+        QCOMPARE(reeksen->at(0).naam, QStringLiteral("Lotte"));
+        QCOMPARE(reeksen->at(0).niveau, 0);
+        QCOMPARE(reeksen->at(0).gemist, reeks.gemist);
+        QCOMPARE(reeksen->at(0).moment, reeks.moment);
+
+        const std::optional<QList<Kindoverzicht>> overzicht = boek->LeesKlasoverzicht(Maandag.addDays(2));
+        QVERIFY2(overzicht, qPrintable(boek->Foutmelding()));
+        QCOMPARE(overzicht->size(), 1);
+        QCOMPARE(overzicht->at(0).reeksenDezeWeek, 1);
+        QCOMPARE(overzicht->at(0).goedDezeWeek, 1);
+        QCOMPARE(overzicht->at(0).gemistDezeWeek, 1);
+        QCOMPARE(overzicht->at(0).laatstGespeeld, goed.moment);
+        QCOMPARE(overzicht->at(0).moeilijkst.size(), 1);
+        QCOMPARE(overzicht->at(0).moeilijkst.at(0).woord, QStringLiteral("schelp"));
+        // The next week starts with nothing played.
+        QCOMPARE(boek->LeesKlasoverzicht(Maandag.addDays(7))->at(0).reeksenDezeWeek, 0);
+
+        QCOMPARE(boek->LeesKlaswoorden(), QString());
+        QVERIFY(boek->ZetKlaswoorden(QStringLiteral("Valtekst-woorden 1\nhond\n"), mis.moment));
+        QVERIFY(boek->ZetKlaswoorden(QStringLiteral("Valtekst-woorden 1\nkat\n"), mis.moment));
+        QCOMPARE(boek->LeesKlaswoorden(), QStringLiteral("Valtekst-woorden 1\nkat\n"));
+
+        // Forgetting the child takes its series too.
+        QVERIFY(boek->Vergeet(QStringLiteral("Lotte")));
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT COUNT(*) FROM reeksen")), 0);
+    }
+
     // Another connection holding the tables: the store waits a while, then
     // says it is busy rather than hang the game, and writes once they are
     // free.
