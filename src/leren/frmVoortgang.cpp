@@ -103,7 +103,7 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
 
     lblTitel = MaakLabel(this, QStringLiteral("lblTitel"), QStringLiteral("Mijn voortgang"),
                          Lettertype(Arial, 20.25, true), Vraagkleur);
-    ZetPlaats(lblTitel, 240, 120, 7200, 540);
+    ZetPlaats(lblTitel, 240, 120, 6600, 540);
     lblNaam = MaakLabel(this, QStringLiteral("lblNaam"), QString(), Lettertype(Arial, 15.75, true),
                         Woordkleur);
     ZetPlaats(lblNaam, 240, 660, 11220, 420);
@@ -113,25 +113,25 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
 
     lblDagen = MaakLabel(this, QStringLiteral("lblDagen"), QStringLiteral("Woorden per dag"), kopFont,
                          Vraagkleur);
-    ZetPlaats(lblDagen, 240, 1170, 7200, 330);
+    ZetPlaats(lblDagen, 240, 1170, 6600, 330);
     chtDagen = new QChartView(this);
     chtDagen->setObjectName(QStringLiteral("chtDagen"));
     chtDagen->setAccessibleName(QStringLiteral("woorden goed en gemist per dag"));
     chtDagen->setRenderHint(QPainter::Antialiasing);
     chtDagen->setStyleSheet(QStringLiteral("QChartView { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(chtDagen, 240, 1500, 7200, 3150);
+    ZetPlaats(chtDagen, 240, 1500, 6600, 3150);
 
     lblLeeg = MaakLabel(this, QStringLiteral("lblLeeg"), QString(), Lettertype(Arial, 13.5), Woordkleur);
     lblLeeg->setAlignment(Qt::AlignCenter);
     lblLeeg->setWordWrap(true);
     lblLeeg->setMargin(24);
     lblLeeg->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(lblLeeg, 240, 1500, 7200, 3150);
+    ZetPlaats(lblLeeg, 240, 1500, 6600, 3150);
     lblLeeg->hide();
 
     lblVakken = MaakLabel(this, QStringLiteral("lblVakken"), QStringLiteral("Woorden die je nog oefent"),
                           kopFont, Vraagkleur);
-    ZetPlaats(lblVakken, 240, 4770, 7200, 330);
+    ZetPlaats(lblVakken, 240, 4770, 6600, 330);
 
     // Three boxes side by side with an arrow from each to the next: the way
     // a word goes as the child learns it.
@@ -146,21 +146,21 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
         frame->setObjectName(QStringLiteral("fraVak") + nummer);
         frame->setStyleSheet(QStringLiteral("QFrame#fraVak%1 { background: %2; border: 1px solid #808080; }")
                                  .arg(nummer, VbKleurCss(vakKleuren[i])));
-        ZetPlaats(frame, 240 + i * 2550, 5130, 2100, 900);
+        ZetPlaats(frame, 240 + i * 2340, 5130, 1920, 900);
         QLabel* kop = MaakLabel(frame, QStringLiteral("lblVakKop") + nummer, QStringLiteral("Vak ") + nummer,
                                 vakFont, Grijs);
         kop->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ZetPlaats(kop, 0, 75, 2100, 300);
+        ZetPlaats(kop, 0, 75, 1920, 300);
         QLabel* aantal = MaakLabel(frame, QStringLiteral("lblVak") + nummer, QString(), aantalFont, Woordkleur);
         aantal->setAlignment(Qt::AlignCenter);
-        ZetPlaats(aantal, 0, 390, 2100, 420);
+        ZetPlaats(aantal, 0, 390, 1920, 420);
         *vakken[i] = frame;
         *aantallen[i] = aantal;
         if (i + 1 < Leitner::HoogsteVak) {
             QLabel* pijl = MaakLabel(this, QStringLiteral("lblPijl") + nummer, QStringLiteral("\u2192"),
                                      Lettertype(Arial, 20.25, true), Grijs);
             pijl->setAlignment(Qt::AlignCenter);
-            ZetPlaats(pijl, 2340 + i * 2550, 5130, 450, 900);
+            ZetPlaats(pijl, 2160 + i * 2340, 5130, 420, 900);
         }
     }
     lblUitleg = MaakLabel(this, QStringLiteral("lblUitleg"),
@@ -170,11 +170,11 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
                           uitlegFont, Woordkleur);
     lblUitleg->setWordWrap(true);
     lblUitleg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ZetPlaats(lblUitleg, 240, 6090, 7200, 900);
+    ZetPlaats(lblUitleg, 240, 6090, 6600, 900);
 
     lblMoeilijkTitel = MaakLabel(this, QStringLiteral("lblMoeilijkTitel"), QStringLiteral("Nog lastig"),
                                  kopFont, Vraagkleur);
-    ZetPlaats(lblMoeilijkTitel, 7680, 1170, 3780, 330);
+    ZetPlaats(lblMoeilijkTitel, 7080, 1170, 4380, 330);
     lblMoeilijk = new QLabel(this);
     lblMoeilijk->setObjectName(QStringLiteral("lblMoeilijk"));
     lblMoeilijk->setAccessibleName(QStringLiteral("lastigste woorden"));
@@ -187,11 +187,11 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     lblMoeilijk->setMargin(6);
     lblMoeilijk->setFont(Lettertype(Arial, 10.5));
     lblMoeilijk->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(lblMoeilijk, 7680, 1500, 3780, 2970);
+    ZetPlaats(lblMoeilijk, 7080, 1500, 4380, 2700);
 
     lblCategorieTitel = MaakLabel(this, QStringLiteral("lblCategorieTitel"), QStringLiteral("Per categorie"),
                                   kopFont, Vraagkleur);
-    ZetPlaats(lblCategorieTitel, 7680, 4560, 3780, 330);
+    ZetPlaats(lblCategorieTitel, 7080, 4290, 4380, 330);
     tblCategorieen = new QTableWidget(0, 3, this);
     tblCategorieen->setObjectName(QStringLiteral("tblCategorieen"));
     tblCategorieen->setAccessibleName(QStringLiteral("goed en gemist per categorie"));
@@ -210,7 +210,7 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     tblCategorieen->setFocusPolicy(Qt::NoFocus);
     tblCategorieen->setWordWrap(false);
     tblCategorieen->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(tblCategorieen, 7680, 4890, 3780, 2100);
+    ZetPlaats(tblCategorieen, 7080, 4620, 4380, 2370);
 
     const QFont knopFont = Lettertype(Arial, 12);
     // Grey, not inviting: this one is for the parent.
@@ -259,9 +259,9 @@ void frmVoortgang::Toon(const Voortgang& voortgang)
                                  .arg(Stijl(Lettertype(Arial, 12), Woordkleur)));
     } else {
         // Ten words fit above the categories.
-        const QString woordStijl = Stijl(Lettertype(Arial, 11.25, true), Woordkleur);
-        const QString telStijl = Stijl(Lettertype(Arial, 9.75), Gemistkleur);
-        QString html = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='1'>");
+        const QString woordStijl = Stijl(Lettertype(Arial, 10.5, true), Woordkleur);
+        const QString telStijl = Stijl(Lettertype(Arial, 9), Gemistkleur);
+        QString html = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='0'>");
         for (const Voortgang::MoeilijkWoord& woord : voortgang.moeilijkst) {
             html += QStringLiteral("<tr><td valign='middle' style='") + woordStijl + QStringLiteral("'>")
                     + woord.woord.toHtmlEscaped()
