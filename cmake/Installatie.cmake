@@ -60,10 +60,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no shared library names: the window system's plugin, the soundfont the
 # tunes play with, the fonts the screens are laid out in, Qt's Dutch words, the
 # Dutch dictionary of the dictation, the SQLite driver of the learning record
-# (a Qt plugin, loaded by name). (Hunspell's own library, libhunspell-1.7-0,
-# comes in through the shared libraries, with its version.)
+# (a Qt plugin, loaded by name), and the Dutch hyphenation patterns and word
+# list the spelling categories of a teacher's own words are proposed from.
+# (Hunspell's and libhyphen's own libraries come in through the shared
+# libraries, with their versions.)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, hunspell-nl, libqt6sql6-sqlite")
+    "qt6-qpa-plugins, timgm6mb-soundfont, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n, hunspell-nl, libqt6sql6-sqlite, hyphen-nl, wdutch")
 # A class's record on a school server needs Qt's PostgreSQL driver; a game
 # at home plays the same without it.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql, shared-mime-info")
