@@ -12,6 +12,7 @@
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
 #include "sound/Spraak.h"
+#include "sound/Vertolking.h"
 #include "woorden/Spellingcontrole.h"
 #include "woorden/Weekwoorden.h"
 #include "woorden/frmWeekwoorden.h"
@@ -33,6 +34,8 @@
 #include <functional>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -78,14 +81,28 @@ void SchrijfWoorden(const QString& pad, int aantal)
         qFatal("cannot write %s", qPrintable(pad));
 }
 
-// Milliseconds from `begin` until the first sound it causes reaches the disk
-// driver's file, which the driver fills at the pace a sound card would; -1
-// when nothing is heard within three seconds. `begin` may return at once or
-// only when its sound has ended.
-double TotEersteGeluid(const QString& schijfbestand, const std::function<void()>& begin)
+// From `begin` until the first sound it causes reaches the disk driver's
+// file, two ways: `klok`, the milliseconds on the wall clock until the file
+// shows it, which the driver fills at a sound card's pace but through a
+// write buffer of 4 KB (46 ms of sound); and `stroom`, the frames in the
+// device's own stream from the call to that first sample, plus the block a
+// sound card holds, in milliseconds: what a listener hears, free of that
+// buffer and of the machine's load. -1 when nothing is heard within three
+// seconds. `begin` may return at once or only when its sound has ended.
+struct Latentie
 {
-    const qint64 voor = QFileInfo(schijfbestand).size();
+    double klok = -1;
+    double stroom = -1;
+};
+
+Latentie TotEersteGeluid(const QString& schijfbestand, const std::function<void()>& begin)
+{
+    // What the file holds lags the stream by the driver's buffer: the end of
+    // a sound played just before could still come in after the call.
+    const qint64 gevraagd = Audio::GemengdeFrames();
+    const qint64 voor = std::max(QFileInfo(schijfbestand).size(), gevraagd * 4);
     std::atomic<qint64> gehoord = -1;
+    std::atomic<qint64> frame = -1;
     QElapsedTimer klok;
     klok.start();
     std::thread luisteraar([&] {
@@ -95,14 +112,46 @@ double TotEersteGeluid(const QString& schijfbestand, const std::function<void()>
         while (gehoord < 0 && klok.elapsed() < 3000) {
             bestand.seek(voor);
             const QByteArray nieuw = bestand.readAll();
-            if (std::any_of(nieuw.begin(), nieuw.end(), [](char c) { return c != 0; }))
+            const auto klank = std::find_if(nieuw.begin(), nieuw.end(), [](char c) { return c != 0; });
+            if (klank != nieuw.end()) {
+                frame = (voor + (klank - nieuw.begin())) / 4;
                 gehoord = klok.nsecsElapsed();
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
     begin();
     luisteraar.join();
-    return gehoord < 0 ? -1.0 : gehoord / 1e6;
+    Latentie uit;
+    if (gehoord >= 0) {
+        uit.klok = gehoord / 1e6;
+        uit.stroom = (frame - gevraagd + Audio::Blokgrootte) * 1000.0 / Audio::Samplefrequentie();
+    }
+    return uit;
+}
+
+// The middle of `latenties`, wall clock and stream each on its own.
+Latentie Mediaan(std::vector<Latentie> latenties)
+{
+    if (latenties.empty())
+        return {};
+    const size_t midden = latenties.size() / 2;
+    Latentie uit;
+    std::nth_element(latenties.begin(), latenties.begin() + midden, latenties.end(),
+                     [](const Latentie& a, const Latentie& b) { return a.klok < b.klok; });
+    uit.klok = latenties[midden].klok;
+    std::nth_element(latenties.begin(), latenties.begin() + midden, latenties.end(),
+                     [](const Latentie& a, const Latentie& b) { return a.stroom < b.stroom; });
+    uit.stroom = latenties[midden].stroom;
+    return uit;
+}
+
+// Processor time of this thread, in seconds.
+double Draadtijd()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
 }
 
 } // namespace
@@ -158,11 +207,31 @@ int main(int argc, char* argv[])
     if (goed.isEmpty() || !Audio::Beschikbaar()) {
         std::printf("play latency:                 (no sound or no device)\n");
     } else {
-        std::vector<double> latenties;
+        std::vector<Latentie> latenties;
         for (int i = 0; i < 7; ++i)
             latenties.push_back(TotEersteGeluid(schijfbestand, [&] { Audio::SpeelGeluidsbeeld(goed); }));
-        std::sort(latenties.begin(), latenties.end());
-        std::printf("play latency to first sample: median %8.1f ms  (goal < 30 ms)\n", latenties[3]);
+        const Latentie mediaan = Mediaan(latenties);
+        std::printf("play latency to first sample: median %8.1f ms in the stream (goal < 30 ms), "
+                    "%.1f ms on the wall clock through the disk driver's buffer\n",
+                    mediaan.stroom, mediaan.klok);
+    }
+    // A tune rendered ahead, as the music does when it is chosen: the
+    // processor time it takes, against the tune's length.
+    {
+        const QByteArray midi = QFile::encodeName(bron + QStringLiteral("/cooleys.mid"));
+        const double begin = Draadtijd();
+        qint64 frames = 0;
+        if (auto vertolking = Vertolking::Open(midi, QFile::encodeName(Audio::Soundfont()), 22050)) {
+            while (!vertolking->Klaar()) {
+                const std::vector<int16_t> stuk = vertolking->Speel(22016);
+                if (stuk.empty())
+                    break;
+                frames += static_cast<qint64>(stuk.size() / 2);
+            }
+            std::printf("rendering cooleys.mid ahead (%.1f s of music): %.3f s of processor, "
+                        "soundfont loaded and let go included\n",
+                        frames / 22050.0, Draadtijd() - begin);
+        }
     }
 
     frmValtekst scherm;
@@ -273,16 +342,16 @@ int main(int argc, char* argv[])
     } else {
         scherm.chkDictee->setChecked(true);
         scherm.cmdInstellen_Click();
-        std::vector<double> latenties;
+        std::vector<Latentie> latenties;
         for (int i = 0; i < 7; ++i) {
             latenties.push_back(TotEersteGeluid(schijfbestand, [&] { scherm.cmdStarten_Click(); }));
             // The word said to its end before the next one starts.
             QThread::msleep(1500);
             scherm.Form_Load();
         }
-        std::sort(latenties.begin(), latenties.end());
-        std::printf("dictation, fall to first spoken sample: median %6.1f ms  (goal < 100 ms)\n",
-                    latenties.empty() ? -1.0 : latenties[latenties.size() / 2]);
+        Latentie mediaan = Mediaan(latenties);
+        std::printf("dictation, fall to first spoken sample: median %6.1f ms in the stream (goal < 50 ms), "
+                    "%.1f ms on the wall clock\n", mediaan.stroom, mediaan.klok);
 
         // The same for a word of the week with its sentence: the voice
         // prepares the word, the sentence and the word again in one go.
@@ -297,9 +366,9 @@ int main(int argc, char* argv[])
             QThread::msleep(4000);
             scherm.Form_Load();
         }
-        std::sort(latenties.begin(), latenties.end());
-        std::printf("dictation with a sentence, fall to first spoken sample: median %6.1f ms  (goal < 100 ms)\n",
-                    latenties.empty() ? -1.0 : latenties[latenties.size() / 2]);
+        mediaan = Mediaan(latenties);
+        std::printf("dictation with a sentence, fall to first spoken sample: median %6.1f ms in the stream "
+                    "(goal < 50 ms), %.1f ms on the wall clock\n", mediaan.stroom, mediaan.klok);
         scherm.imgInstellen_Click();
         scherm.chkWeekwoorden->setChecked(false);
         scherm.cmdInstellen_Click();

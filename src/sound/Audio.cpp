@@ -1,6 +1,7 @@
 #include "Audio.h"
 
 #include "common/Algemeen.h"
+#include "sound/Vertolking.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,11 +11,17 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
-#include <cmath>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #ifndef VALTEKST_SOUNDFONT
 #define VALTEKST_SOUNDFONT "/usr/share/sounds/sf2/TimGM6mb.sf2"
@@ -25,20 +32,10 @@ namespace Audio {
 namespace {
 
 // 22050 Hz is plenty for background tunes and short effects, and halves what
-// the synthesizer costs a child's machine while it plays.
+// rendering a tune costs.
 constexpr int Frequentie = 22050;
-// Each block wakes the device's thread once. 512 frames (23 ms) keep a sound
-// within about 50 ms of its cause, while the thread wakes half as often as
-// with 256 and the music costs a third less of the processor.
-constexpr int Blokgrootte = 512;
 // Besides its own length, a sound may take this long to come out.
 constexpr Uint32 WachtMarge = 250;
-// At FluidSynth's usual gain (0.2) our tunes peak some 20 dB under the
-// effects, and on a laptop they are hardly heard. At this gain they peak
-// between -14 dBFS (furelise2.mid, a piano alone) and -8 dBFS (ballet.mid),
-// and the loudest effect mixed over the loudest tune stays clear of full
-// scale (see Effectvolume).
-constexpr double Muziekversterking = 1.3;
 
 // One channel is kept for the dictation's voice, so a word can be spoken
 // while an effect plays, and a new word cuts off the last one there.
@@ -50,6 +47,14 @@ constexpr int Spraakkanaal = 0;
 // sound and peak differently, and the game would hold some 28 MB more. So it
 // is only the way out when our own soundfont is gone.
 constexpr char SysteemSoundfont[] = "/usr/share/sounds/sf2/default-GM.sf2";
+
+// The music is rendered in pieces of about a second (a whole number of the
+// synthesizer's steps): the first one is ready long before the device needs
+// it, even where rendering is slower than playing.
+constexpr int StukFrames = 64 * 344;
+// A tune played from its rendering, or one rendered as it plays, is kept
+// this far ahead of the device.
+constexpr qint64 VooruitFrames = 10 * Frequentie;
 
 } // namespace
 
@@ -65,22 +70,53 @@ struct Spraakgeluid
 
 namespace {
 
-// The device's state lives as long as the program. The device and the
-// synthesizer are made together; the soundfont is loaded for the first tune,
-// or ahead of it while the splash shows. Whichever thread comes first does
-// each step, and any other waits for it to finish.
+// A piece of rendered music, 16-bit stereo. The ringing after the last run is
+// a piece of its own, so the tune counts as over while it still rings, as it
+// did when the synthesizer played at the device's pace.
+struct Stuk
+{
+    std::vector<int16_t> samples;
+    bool naklank = false;
+};
+using StukPtr = std::shared_ptr<const Stuk>;
+
+} // namespace
+
+// What the device's thread, the music's thread and the game share of a tune,
+// guarded by the device's slot.
+struct Muziekstuk
+{
+    QByteArray midi;
+    QByteArray soundfont;
+    int keer = 1;
+    std::deque<StukPtr> wachtrij;
+    size_t gespeeldInStuk = 0; // samples of the first piece already played
+    qint64 wachtend = 0;       // frames in the queue not yet played
+    bool klaar = false;        // all of it is in the queue
+    bool mislukt = false;
+    bool gestopt = false;
+    bool wachtOpRuimte = false; // the music's thread waits for the queue to shrink
+};
+
+namespace {
+
+// The device's state lives as long as the program. Whichever thread comes
+// first opens the device, and any other waits for it to finish.
 struct Apparaat
 {
     std::once_flag geopend;
-    std::once_flag soundfontGeprobeerd;
     std::thread voorbereiding;
     bool open = false;
     int frequentie = 0;
-    fluid_settings_t* instellingen = nullptr;
-    fluid_synth_t* synth = nullptr;
-    bool soundfontGeladen = false;
+    // Guards the music shared with the device's thread, and what the music's
+    // thread is asked to render.
     std::mutex slot;
-    std::vector<float> buffer;
+    std::condition_variable wekker;
+    Muziek muziek;     // what the device plays
+    Muziek opdracht;   // what the music's thread is to render next
+    bool afsluiten = false;
+    std::thread muziekDraad;
+    qint64 gemengd = 0;
     // What the speech channel plays, held until something else replaces it.
     std::mutex spraakSlot;
     Spraak spraak;
@@ -91,6 +127,16 @@ struct Apparaat
         // finish before the device goes from under it.
         if (voorbereiding.joinable())
             voorbereiding.join();
+        {
+            std::lock_guard<std::mutex> wacht(slot);
+            afsluiten = true;
+            if (muziek)
+                muziek->gestopt = true;
+        }
+        wekker.notify_all();
+        // The music's thread ends within one piece of rendering.
+        if (muziekDraad.joinable())
+            muziekDraad.join();
         if (open) {
             Mix_HaltChannel(-1);
             spraak.reset();
@@ -98,10 +144,6 @@ struct Apparaat
             Mix_CloseAudio();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
-        if (synth)
-            delete_fluid_synth(synth);
-        if (instellingen)
-            delete_fluid_settings(instellingen);
     }
 };
 
@@ -110,28 +152,35 @@ std::mutex sdlSlot;
 
 Apparaat apparaat;
 
+// On the device's thread, every block: copies what is rendered, and never
+// waits for what is not. A tune whose rendering falls behind pauses in
+// silence and goes on where it was.
 void Meng(void*, Uint8* stroom, int lengte)
 {
-    std::lock_guard<std::mutex> slot(apparaat.slot);
-    // Until the first tune the synthesizer has nothing to say.
-    if (!apparaat.soundfontGeladen) {
-        std::memset(stroom, 0, static_cast<size_t>(lengte));
-        return;
+    auto* uit = reinterpret_cast<int16_t*>(stroom);
+    size_t nodig = static_cast<size_t>(lengte) / sizeof(int16_t);
+    std::lock_guard<std::mutex> wacht(apparaat.slot);
+    apparaat.gemengd += lengte / 4;
+    Muziekstuk* stuk = apparaat.muziek.get();
+    while (stuk && nodig > 0 && !stuk->wachtrij.empty()) {
+        const std::vector<int16_t>& samples = stuk->wachtrij.front()->samples;
+        const size_t aantal = std::min(nodig, samples.size() - stuk->gespeeldInStuk);
+        std::memcpy(uit, samples.data() + stuk->gespeeldInStuk, aantal * sizeof(int16_t));
+        uit += aantal;
+        nodig -= aantal;
+        stuk->gespeeldInStuk += aantal;
+        stuk->wachtend -= static_cast<qint64>(aantal / 2);
+        if (stuk->gespeeldInStuk == samples.size()) {
+            stuk->wachtrij.pop_front();
+            stuk->gespeeldInStuk = 0;
+        }
     }
-    // Rendered as floats and rounded here: the synthesizer's own 16-bit
-    // output adds dither noise, so even a silent tune would never be silent.
-    const int frames = lengte / 4;
-    apparaat.buffer.resize(static_cast<size_t>(frames) * 2);
-    fluid_synth_write_float(apparaat.synth, frames, apparaat.buffer.data(), 0, 2,
-                            apparaat.buffer.data(), 1, 2);
-    auto* uit = reinterpret_cast<Sint16*>(stroom);
-    for (size_t i = 0; i < apparaat.buffer.size(); ++i) {
-        const float waarde = std::clamp(apparaat.buffer[i], -1.0f, 1.0f) * 32767.0f;
-        uit[i] = static_cast<Sint16>(std::lrint(waarde));
+    std::memset(uit, 0, nodig * sizeof(int16_t));
+    if (stuk && stuk->wachtOpRuimte && stuk->wachtend < VooruitFrames) {
+        stuk->wachtOpRuimte = false;
+        apparaat.wekker.notify_one();
     }
 }
-
-void StilleLog(int, const char*, void*) {}
 
 void OpenApparaat()
 {
@@ -139,6 +188,9 @@ void OpenApparaat()
         std::lock_guard<std::mutex> sdl(sdlSlot);
         if (!StartSdlAudio())
             return;
+        // Hooked before the device starts, so GemengdeFrames counts its
+        // very first block too.
+        Mix_HookMusic(&Meng, nullptr);
         if (Mix_OpenAudio(Frequentie, AUDIO_S16SYS, 2, Blokgrootte) != 0) {
             StopSdlAudio();
             return;
@@ -151,29 +203,8 @@ void OpenApparaat()
     apparaat.frequentie = frequentie;
     apparaat.open = true;
     Mix_ReserveChannels(Spraakkanaal + 1);
-
-    // FluidSynth speaks up about every soundfont detail; the game has no log.
-    for (int niveau : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-        fluid_set_log_function(niveau, &StilleLog, nullptr);
-    apparaat.instellingen = new_fluid_settings();
-    fluid_settings_setnum(apparaat.instellingen, "synth.sample-rate", frequentie);
-    // Background music needs no hall or chorus, and few voices at a time;
-    // loading samples as they are needed keeps most of the soundfont on disk.
-    fluid_settings_setint(apparaat.instellingen, "synth.reverb.active", 0);
-    fluid_settings_setint(apparaat.instellingen, "synth.chorus.active", 0);
-    fluid_settings_setint(apparaat.instellingen, "synth.polyphony", 48);
-    fluid_settings_setint(apparaat.instellingen, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(apparaat.instellingen, "synth.cpu-cores", 1);
-    fluid_settings_setnum(apparaat.instellingen, "synth.gain", Muziekversterking);
-    // The tune advances with the samples rendered, not with a timer thread.
-    fluid_settings_setstr(apparaat.instellingen, "player.timing-source", "sample");
-    apparaat.synth = new_fluid_synth(apparaat.instellingen);
-    if (apparaat.synth) {
-        // Linear interpolation: at this sample rate the finer kinds cost more
-        // than a child can hear.
-        fluid_synth_set_interp_method(apparaat.synth, -1, FLUID_INTERP_LINEAR);
-        Mix_HookMusic(&Meng, nullptr);
-    }
+    // Hooked again, should opening have put back the mixer's own music.
+    Mix_HookMusic(&Meng, nullptr);
 }
 
 bool Open()
@@ -182,20 +213,142 @@ bool Open()
     return apparaat.open;
 }
 
-void LaadSoundfont()
+// Holding the slot: false once the tune is no longer wanted.
+bool Gewenst(const Muziekstuk& stuk)
 {
-    if (!apparaat.synth)
-        return;
-    const QString soundfont = Soundfont();
-    // Without any soundfont the music stays silent, and the effects sound.
-    if (soundfont.isEmpty())
-        return;
-    const QByteArray pad = QFile::encodeName(soundfont);
-    // Loaded outside the slot: the device's thread renders nothing before
-    // the flag is set, and would otherwise wait through the whole load.
-    const bool geladen = fluid_synth_sfload(apparaat.synth, pad.constData(), 1) != FLUID_FAILED;
-    std::lock_guard<std::mutex> slot(apparaat.slot);
-    apparaat.soundfontGeladen = geladen;
+    return !stuk.gestopt && !apparaat.afsluiten;
+}
+
+// Queues a piece; false when the tune is no longer wanted.
+bool VoegToe(Muziekstuk& stuk, StukPtr deel)
+{
+    std::lock_guard<std::mutex> wacht(apparaat.slot);
+    if (!Gewenst(stuk))
+        return false;
+    stuk.wachtend += static_cast<qint64>(deel->samples.size() / 2);
+    stuk.wachtrij.push_back(std::move(deel));
+    return true;
+}
+
+// Waits until the device has played the queue down to VooruitFrames; false
+// when the tune is no longer wanted.
+bool WachtOpRuimte(Muziekstuk& stuk)
+{
+    std::unique_lock<std::mutex> wacht(apparaat.slot);
+    while (Gewenst(stuk) && stuk.wachtend >= VooruitFrames) {
+        stuk.wachtOpRuimte = true;
+        apparaat.wekker.wait(wacht);
+    }
+    return Gewenst(stuk);
+}
+
+StukPtr MaakStuk(std::vector<int16_t> samples, bool naklank = false)
+{
+    auto deel = std::make_shared<Stuk>();
+    // A run's last piece is shorter than the room made for it.
+    samples.shrink_to_fit();
+    deel->samples = std::move(samples);
+    deel->naklank = naklank;
+    return deel;
+}
+
+// On the music's thread: renders `stuk` into its queue, run after run. The
+// first run is kept while it fits MaxBewaardeSeconden, and then the
+// synthesizer goes and the other runs are that rendering again.
+void Vertolk(Muziekstuk& stuk)
+{
+    {
+        // The game starts, stops and starts a tune in one go at times.
+        std::lock_guard<std::mutex> wacht(apparaat.slot);
+        if (!Gewenst(stuk))
+            return;
+    }
+    std::unique_ptr<Vertolking> vertolking = Vertolking::Open(stuk.midi, stuk.soundfont, apparaat.frequentie);
+    const qint64 maxBewaard = static_cast<qint64>(MaxBewaardeSeconden) * apparaat.frequentie;
+    std::vector<StukPtr> bewaard;
+    bool bewaren = true;
+    qint64 eersteRun = 0;
+    StukPtr naklank;
+    for (int run = 0; vertolking || bewaren; ++run) {
+        if (stuk.keer >= 0 && run >= std::max(stuk.keer, 1))
+            break;
+        if (run > 0) {
+            if (!WachtOpRuimte(stuk))
+                return;
+            if (bewaren) {
+                for (const StukPtr& deel : bewaard)
+                    if (!VoegToe(stuk, deel))
+                        return;
+                continue;
+            }
+            if (!vertolking->Opnieuw())
+                break;
+        }
+        while (vertolking && !vertolking->Klaar()) {
+            if (!bewaren && !WachtOpRuimte(stuk))
+                return;
+            StukPtr deel = MaakStuk(vertolking->Speel(StukFrames));
+            if (deel->samples.empty())
+                break;
+            if (run == 0)
+                eersteRun += static_cast<qint64>(deel->samples.size() / 2);
+            if (bewaren) {
+                bewaard.push_back(deel);
+                // Too long to hold: rendered as it plays from here on.
+                if (eersteRun > maxBewaard) {
+                    bewaren = false;
+                    bewaard.clear();
+                    bewaard.shrink_to_fit();
+                }
+            }
+            if (!VoegToe(stuk, std::move(deel)))
+                return;
+        }
+        // A file the synthesizer could open but not play gives no sound at all.
+        if (run == 0 && eersteRun == 0)
+            break;
+        if (run == 0 && bewaren && vertolking) {
+            naklank = MaakStuk(vertolking->Naklank(), true);
+            vertolking.reset();
+            // The soundfont's samples go back to the system, not only to the heap.
+            GeefGeheugenTerug();
+        }
+    }
+    if (vertolking)
+        naklank = MaakStuk(vertolking->Naklank(), true);
+    std::lock_guard<std::mutex> wacht(apparaat.slot);
+    if (eersteRun == 0)
+        stuk.mislukt = true;
+    if (naklank && !naklank->samples.empty())
+        stuk.wachtrij.push_back(std::move(naklank));
+    stuk.klaar = true;
+}
+
+void Muziekdraad()
+{
+#if defined(__linux__)
+    // Behind the game's own thread: the tune is rendered in the time the game
+    // leaves over, and a second ahead is plenty.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 5);
+#endif
+    for (;;) {
+        Muziek stuk;
+        {
+            std::unique_lock<std::mutex> wacht(apparaat.slot);
+            apparaat.wekker.wait(wacht, [] { return apparaat.afsluiten || apparaat.opdracht; });
+            if (apparaat.afsluiten)
+                return;
+            stuk = std::move(apparaat.opdracht);
+        }
+        Vertolk(*stuk);
+        {
+            std::lock_guard<std::mutex> wacht(apparaat.slot);
+            if (stuk->gestopt)
+                stuk->wachtrij.clear();
+        }
+        stuk.reset();
+        GeefGeheugenTerug();
+    }
 }
 
 } // namespace
@@ -224,10 +377,7 @@ void BereidVoor()
     if (apparaat.voorbereiding.joinable())
         return;
     apparaat.voorbereiding = std::thread([] {
-        if (Open())
-            std::call_once(apparaat.soundfontGeprobeerd, &LaadSoundfont);
-        // Reading the soundfont leaves megabytes of scratch behind.
-        GeefGeheugenTerug();
+        Open();
         // SDL keeps an error text for every thread that calls it, and frees
         // it by itself only in threads it started.
         SDL_TLSCleanup();
@@ -261,22 +411,67 @@ QString Soundfont()
     return KiesSoundfont({QStringLiteral(VALTEKST_SOUNDFONT), QString::fromLatin1(SysteemSoundfont)});
 }
 
-fluid_synth_t* Synthesizer()
+Muziek SpeelMuziek(const QString& pad, int keer)
 {
-    if (!Open())
+    if (pad.isEmpty() || !Open())
         return nullptr;
-    std::call_once(apparaat.soundfontGeprobeerd, &LaadSoundfont);
-    return apparaat.soundfontGeladen ? apparaat.synth : nullptr;
+    const QString soundfont = Soundfont();
+    // Without any soundfont the music stays silent, and the effects sound.
+    if (soundfont.isEmpty())
+        return nullptr;
+    auto stuk = std::make_shared<Muziekstuk>();
+    stuk->midi = QFile::encodeName(pad);
+    // Only the header is read here; the rest on the music's thread.
+    if (!fluid_is_midifile(stuk->midi.constData()))
+        return nullptr;
+    stuk->soundfont = QFile::encodeName(soundfont);
+    stuk->keer = keer;
+    {
+        std::lock_guard<std::mutex> wacht(apparaat.slot);
+        if (apparaat.muziek)
+            apparaat.muziek->gestopt = true;
+        apparaat.muziek = stuk;
+        apparaat.opdracht = stuk;
+        if (!apparaat.muziekDraad.joinable())
+            apparaat.muziekDraad = std::thread(&Muziekdraad);
+    }
+    apparaat.wekker.notify_all();
+    return stuk;
 }
 
-MuziekSlot::MuziekSlot()
+void StopMuziek(const Muziek& muziek)
 {
-    apparaat.slot.lock();
+    if (!muziek)
+        return;
+    // Let go outside the slot, so the device's thread never waits for it.
+    Muziek weg;
+    std::deque<StukPtr> gespeeld;
+    {
+        std::lock_guard<std::mutex> wacht(apparaat.slot);
+        muziek->gestopt = true;
+        gespeeld.swap(muziek->wachtrij);
+        if (apparaat.muziek == muziek)
+            weg = std::move(apparaat.muziek);
+        if (apparaat.opdracht == muziek)
+            apparaat.opdracht.reset();
+    }
+    apparaat.wekker.notify_all();
 }
 
-MuziekSlot::~MuziekSlot()
+bool Speelt(const Muziek& muziek)
 {
-    apparaat.slot.unlock();
+    if (!muziek)
+        return false;
+    std::lock_guard<std::mutex> wacht(apparaat.slot);
+    if (muziek->gestopt || muziek->mislukt)
+        return false;
+    return !muziek->klaar || (!muziek->wachtrij.empty() && !muziek->wachtrij.front()->naklank);
+}
+
+qint64 GemengdeFrames()
+{
+    std::lock_guard<std::mutex> wacht(apparaat.slot);
+    return apparaat.gemengd;
 }
 
 void SpeelGeluidsbeeld(const QByteArray& beeld)

@@ -7,8 +7,6 @@
 #include <memory>
 #include <mutex>
 
-struct _fluid_synth_t;
-
 // The one audio device of the run, opened at the first sound (or ahead of it,
 // see BereidVoor) and shared by the effects and the music: SDL_mixer mixes
 // the effects over the music, which a FluidSynth synthesizer renders into the
@@ -32,10 +30,9 @@ bool StartSdlAudio();
 // whatever device is still open. Called holding SdlSlot.
 void StopSdlAudio();
 
-// Opens the device and loads the soundfont on a thread of their own, so the
-// game's screens go on while the disk and the sound system are slow. Every
-// call below waits for what it needs of that work to be done. Only the first
-// call does anything.
+// Opens the device on a thread of its own, so the game's screens go on while
+// the sound system is slow. Every call below waits for the device to be open.
+// Only the first call does anything.
 void BereidVoor();
 
 // Opens the device when it is not open yet; false when there is none.
@@ -67,21 +64,39 @@ Spraak MaakSpraak(const QByteArray& beeld);
 // effects never take that channel, and the music plays on beneath it.
 void SpeelSpraak(Spraak spraak);
 
-// The synthesizer that renders the music, with its soundfont loaded; nullptr
-// without a device or a soundfont. Calls on it from the game's thread must
-// hold MuziekSlot, as the device renders from its own thread.
-_fluid_synth_t* Synthesizer();
+// The background music: a MIDI tune rendered into samples on the music's own
+// thread and played from there. A tune that fits MaxBewaardeSeconden is
+// rendered whole as soon as it is chosen, the synthesizer and soundfont are
+// let go, and its runs are played from those samples; a longer one is
+// rendered a few seconds ahead of the device, run after run. Either way the
+// music starts with its first second rendered, and nothing waits for it.
+struct Muziekstuk;
+using Muziek = std::shared_ptr<Muziekstuk>;
+// Our longest tune runs 85 s (7.5 MB of samples, about what the synthesizer
+// and its soundfont would hold), and a tune the game does not know is held
+// no longer than this.
+constexpr int MaxBewaardeSeconden = 90;
 
-// Held while the music's player is changed, so the device never renders
-// from a player that is being replaced.
-class MuziekSlot
-{
-public:
-    MuziekSlot();
-    ~MuziekSlot();
-    MuziekSlot(const MuziekSlot&) = delete;
-    MuziekSlot& operator=(const MuziekSlot&) = delete;
-};
+// Starts the MIDI file `pad`, `keer` times in a row (below 0: without end),
+// in place of whatever music played, and returns at once. Nothing (a null
+// pointer) without a device or a soundfont, or for a file that is no MIDI.
+Muziek SpeelMuziek(const QString& pad, int keer);
+// Stops `muziek` when it is what plays.
+void StopMuziek(const Muziek& muziek);
+// From SpeelMuziek until its last run has sounded; false once stopped or
+// replaced, and for a file the synthesizer turned out unable to play.
+bool Speelt(const Muziek& muziek);
+
+// Frames per block the device asks of the mixer. A sound starts with the
+// next block and a sound card holds about one more, so at 22050 Hz an effect
+// is heard at most two blocks (29 ms) after its cause. Every block wakes the
+// device's thread, which costs more than the block's own work now that the
+// music is only copied: 256 frames would cost a third more of the processor
+// for 6 ms less.
+constexpr int Blokgrootte = 320;
+// The frames the device has taken from the mixer since it opened: a sound
+// started now is heard from the block after these.
+qint64 GemengdeFrames();
 
 // The first of `kandidaten` that is a readable file; empty when none is.
 QString KiesSoundfont(const QStringList& kandidaten);

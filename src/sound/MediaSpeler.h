@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "sound/Audio.h"
 
-struct _fluid_player_t;
+#include <QString>
 
 // Plays one MIDI file at a time on the game's audio device, as the music host
 // needs it: giving it a file name starts the tune by itself; it plays the
@@ -32,9 +32,7 @@ public:
     int AantalKeer() const { return aantalKeer; }
 
 private:
-    void Ruim();
-
     QString bestandsnaam;
     int aantalKeer = 20;
-    _fluid_player_t* speler = nullptr;
+    Audio::Muziek muziek;
 };

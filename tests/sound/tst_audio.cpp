@@ -10,6 +10,7 @@
 #include "sound/MediaSpeler.h"
 #include "sound/Spraak.h"
 #include "sound/Muziek.h"
+#include "sound/Vertolking.h"
 #include "sound/frmMuziek.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fluidsynth.h>
 
 #include <cmath>
 #include <csignal>
@@ -140,6 +143,105 @@ protected:
 private:
     std::function<void()> stap;
 };
+
+// A tune as the synthesizer used to play it at the device's pace: blocks of
+// 512 frames, straight from the synthesizer, until the player was done, and
+// on while its notes still rang (at most two seconds).
+QList<qint16> OudeVertolking(const QByteArray& midi)
+{
+    fluid_settings_t* instellingen = new_fluid_settings();
+    fluid_settings_setnum(instellingen, "synth.sample-rate", 22050);
+    fluid_settings_setint(instellingen, "synth.reverb.active", 0);
+    fluid_settings_setint(instellingen, "synth.chorus.active", 0);
+    fluid_settings_setint(instellingen, "synth.polyphony", 48);
+    fluid_settings_setint(instellingen, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(instellingen, "synth.cpu-cores", 1);
+    fluid_settings_setnum(instellingen, "synth.gain", 1.3);
+    fluid_settings_setstr(instellingen, "player.timing-source", "sample");
+    fluid_synth_t* synth = new_fluid_synth(instellingen);
+    fluid_synth_sfload(synth, QFile::encodeName(Audio::Soundfont()).constData(), 1);
+    fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_LINEAR);
+    fluid_player_t* speler = new_fluid_player(synth);
+    fluid_player_add(speler, midi.constData());
+    fluid_player_play(speler);
+    QList<qint16> samples;
+    std::vector<float> blok(512 * 2);
+    int naklank = 0;
+    for (;;) {
+        const bool speelt = fluid_player_get_status(speler) == FLUID_PLAYER_PLAYING;
+        fluid_synth_write_float(synth, 512, blok.data(), 0, 2, blok.data(), 1, 2);
+        float piek = 0;
+        for (float waarde : blok) {
+            piek = std::max(piek, std::fabs(waarde));
+            samples << static_cast<qint16>(std::lrint(std::clamp(waarde, -1.0f, 1.0f) * 32767.0f));
+        }
+        if (!speelt && (piek * 32768 < 0.5f || ++naklank > 2 * 22050 / 512))
+            break;
+    }
+    delete_fluid_player(speler);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(instellingen);
+    return samples;
+}
+
+// The same tune as the music renders it now, ahead of the device.
+QList<qint16> NieuweVertolking(const QByteArray& midi)
+{
+    auto vertolking = Vertolking::Open(midi, QFile::encodeName(Audio::Soundfont()), 22050);
+    if (!vertolking)
+        return {};
+    QList<qint16> samples;
+    while (!vertolking->Klaar()) {
+        const std::vector<int16_t> stuk = vertolking->Speel(22016);
+        if (stuk.empty())
+            break;
+        samples.append(QList<qint16>(stuk.begin(), stuk.end()));
+    }
+    const std::vector<int16_t> naklank = vertolking->Naklank();
+    samples.append(QList<qint16>(naklank.begin(), naklank.end()));
+    return samples;
+}
+
+// A tune of one short note and then `seconden` of rest: too long to be held
+// whole beyond MaxBewaardeSeconden, and quick to render all the same.
+QByteArray LangeMidi(int seconden)
+{
+    // At 120 beats a minute and 480 ticks a beat, 960 ticks a second.
+    quint32 rust = static_cast<quint32>(seconden) * 960;
+    QByteArray lengte;
+    lengte.prepend(static_cast<char>(rust & 0x7f));
+    while (rust >>= 7)
+        lengte.prepend(static_cast<char>(0x80 | (rust & 0x7f)));
+    const QByteArray spoor = QByteArray::fromHex("00ff510307a120" "00c000" "00903c64" "8170803c40") + lengte
+                             + QByteArray::fromHex("ff2f00");
+    QByteArray midi = QByteArray::fromHex("4d546864000000060000000101e0" "4d54726b");
+    for (int schuif : {24, 16, 8, 0})
+        midi += static_cast<char>((spoor.size() >> schuif) & 0xff);
+    return midi + spoor;
+}
+
+// From the first sample with sound to the last, in frames.
+qsizetype KlinkendeFrames(const QList<qint16>& samples, qsizetype vanaf = 0)
+{
+    qsizetype eerste = -1;
+    qsizetype laatste = -1;
+    for (qsizetype i = vanaf; i < samples.size(); ++i) {
+        if (samples[i] != 0) {
+            if (eerste < 0)
+                eerste = i;
+            laatste = i;
+        }
+    }
+    return eerste < 0 ? 0 : (laatste - eerste) / 2 + 1;
+}
+
+qsizetype EersteKlank(const QList<qint16>& samples, qsizetype vanaf)
+{
+    for (qsizetype i = vanaf; i < samples.size(); ++i)
+        if (samples[i] != 0)
+            return i;
+    return -1;
+}
 
 } // namespace
 
@@ -307,6 +409,9 @@ private slots:
         speler.ZetBestandsnaam(pad);
         QCOMPARE(speler.Speelstatus(), MediaSpeler::Speelt);
         QTRY_COMPARE_WITH_TIMEOUT(speler.Speelstatus(), MediaSpeler::Gestopt, 20000);
+        // The device writes what it was given a block or so later; then no
+        // fourth run may follow.
+        QTRY_COMPARE_WITH_TIMEOUT(Uitbarstingen(Geschreven(), voor), 3, 5000);
         QTest::qWait(300);
         QCOMPARE(Uitbarstingen(Geschreven(), voor), 3);
     }
@@ -324,9 +429,10 @@ private slots:
             QCOMPARE(host.MediaPlayer1.Speelstatus(),
                      keer % 2 == 0 ? MediaSpeler::Gestopt : MediaSpeler::Speelt);
         }
+        // The tune is rendered ahead on its own thread first: on a busy
+        // machine the sound may take a moment, but it must come.
         const qsizetype voor = Geschreven().size();
-        QTest::qWait(400);
-        QVERIFY(!StilVanaf(Geschreven(), voor));
+        QTRY_VERIFY_WITH_TIMEOUT(!StilVanaf(Geschreven(), voor), 10000);
     }
 
     // Opening the chooser pauses the fall; "O.K." plays the chosen tune and
@@ -414,6 +520,145 @@ private slots:
         QVERIFY(Piek(Geschreven(), voor) < 32767);
         speler.Stop();
         QTRY_VERIFY(Stil());
+    }
+
+    // Rendered ahead, each of the game's tunes is what the synthesizer played
+    // at the device's pace: as long to within a block, as loud to within a
+    // decibel, and still peaking between -14 and -8 dBFS.
+    void deuntjeKlinktAlsVoorheen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        for (const char* naam : {"wilucome.mid", "ballet.mid", "highreel.mid", "furelise2.mid", "duits.mid",
+                                 "singingrain.mid", "pipeswed.mid", "cooleys.mid"})
+            QTest::newRow(naam) << QString::fromLatin1(naam);
+    }
+    void deuntjeKlinktAlsVoorheen()
+    {
+        QFETCH(QString, naam);
+        const QByteArray midi = QFile::encodeName(QStringLiteral(VALTEKST_BRONMAP "/Geluid/") + naam);
+        const QList<qint16> oud = OudeVertolking(midi);
+        const QList<qint16> nieuw = NieuweVertolking(midi);
+        const qsizetype verschil = KlinkendeFrames(nieuw) - KlinkendeFrames(oud);
+        QVERIFY2(std::abs(verschil) <= 512, qPrintable(QStringLiteral("%1 frames longer").arg(verschil)));
+        const double piekOud = Dbfs(Piek(oud, 0));
+        const double piekNieuw = Dbfs(Piek(nieuw, 0));
+        QVERIFY2(std::abs(piekNieuw - piekOud) <= 1.0, qPrintable(QStringLiteral("%1 against %2 dBFS").arg(piekNieuw).arg(piekOud)));
+        QVERIFY2(piekNieuw >= -14 && piekNieuw <= -8, qPrintable(QStringLiteral("peaks at %1 dBFS").arg(piekNieuw)));
+    }
+
+    // What reaches the device is the rendering itself, played once as asked
+    // and then over, as long and as loud as the old way played it.
+    void gespeeldeMuziekIsDeVertolking()
+    {
+        const QString pad = map->filePath(QStringLiteral("kort.mid"));
+        QVERIFY(SchrijfBestand(pad, KorteMidi()));
+        const QList<qint16> oud = OudeVertolking(QFile::encodeName(pad));
+        QTRY_VERIFY(Stil());
+        MediaSpeler speler;
+        speler.ZetAantalKeer(1);
+        const qsizetype voor = Geschreven().size();
+        speler.ZetBestandsnaam(pad);
+        QTRY_COMPARE_WITH_TIMEOUT(speler.Speelstatus(), MediaSpeler::Gestopt, 5000);
+        QTRY_VERIFY(Geschreven().size() > voor + 22050 && Stil());
+        const QList<qint16> samples = Geschreven();
+        QVERIFY(std::abs(KlinkendeFrames(samples, voor) - KlinkendeFrames(oud)) <= 512);
+        QVERIFY(std::abs(Dbfs(Piek(samples, voor)) - Dbfs(Piek(oud, 0))) <= 1.0);
+        // Sample for sample it is the rendering, which differs from the old
+        // way only in where, within a block, each note starts.
+        const QList<qint16> nieuw = NieuweVertolking(QFile::encodeName(pad));
+        const qsizetype begin = EersteKlank(nieuw, 0);
+        QVERIFY(Bevat(samples, voor, nieuw.mid(begin + 2000, 2000)));
+    }
+
+    // A file that calls itself MIDI but holds no playable tune is passed
+    // over: nothing sounds, the player says it stopped, and the next tune
+    // plays.
+    void onspeelbareMidiWordtOvergeslagen_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::newRow("not MIDI at all") << QByteArray("dit is geen muziek");
+        QTest::newRow("the header alone") << KorteMidi().left(14);
+        QTest::newRow("header, then rubbish") << KorteMidi().left(14) + QByteArray(64, '\xff');
+    }
+    void onspeelbareMidiWordtOvergeslagen()
+    {
+        QFETCH(QByteArray, inhoud);
+        const QString slecht = map->filePath(QStringLiteral("slecht.mid"));
+        const QString goed = map->filePath(QStringLiteral("goed.mid"));
+        QVERIFY(SchrijfBestand(slecht, inhoud));
+        QVERIFY(SchrijfBestand(goed, KorteMidi()));
+        QTRY_VERIFY(Stil());
+        MediaSpeler speler;
+        speler.ZetAantalKeer(1);
+        qsizetype voor = Geschreven().size();
+        speler.ZetBestandsnaam(slecht);
+        QTRY_COMPARE_WITH_TIMEOUT(speler.Speelstatus(), MediaSpeler::Gestopt, 5000);
+        QTest::qWait(200);
+        QVERIFY(StilVanaf(Geschreven(), voor));
+        voor = Geschreven().size();
+        speler.ZetBestandsnaam(goed);
+        QCOMPARE(speler.Speelstatus(), MediaSpeler::Speelt);
+        QTRY_VERIFY_WITH_TIMEOUT(!StilVanaf(Geschreven(), voor), 5000);
+    }
+
+    // Stopped, the music is silent from the very next block the device
+    // takes, and says so; started again, it plays from its beginning. Alike
+    // for a tune held whole and for one rendered as it plays.
+    void stopZwijgtVanafHetVolgendeBlok_data()
+    {
+        QTest::addColumn<QByteArray>("midi");
+        QFile cooleys(QStringLiteral(VALTEKST_BRONMAP "/Geluid/cooleys.mid"));
+        QVERIFY(cooleys.open(QIODevice::ReadOnly));
+        QTest::newRow("held whole") << cooleys.readAll();
+        QTest::newRow("too long to hold") << LangeMidi(Audio::MaxBewaardeSeconden + 60);
+    }
+    void stopZwijgtVanafHetVolgendeBlok()
+    {
+        QFETCH(QByteArray, midi);
+        const QString pad = map->filePath(QStringLiteral("Geluid/deuntje.mid"));
+        QVERIFY(SchrijfBestand(pad, midi));
+        QTRY_VERIFY(Stil());
+        MediaSpeler speler;
+        qsizetype voor = Geschreven().size();
+        speler.ZetBestandsnaam(pad);
+        QTRY_VERIFY_WITH_TIMEOUT(!StilVanaf(Geschreven(), voor), 5000);
+        QCOMPARE(speler.Speelstatus(), MediaSpeler::Speelt);
+        speler.Stop();
+        const qint64 gestopt = Audio::GemengdeFrames();
+        QCOMPARE(speler.Speelstatus(), MediaSpeler::Gestopt);
+        QTRY_VERIFY(Geschreven().size() > gestopt * 2 + 4410);
+        QVERIFY(StilVanaf(Geschreven(), gestopt * 2));
+        voor = Geschreven().size();
+        speler.Speel();
+        QCOMPARE(speler.Speelstatus(), MediaSpeler::Speelt);
+        QTRY_VERIFY_WITH_TIMEOUT(!StilVanaf(Geschreven(), voor), 5000);
+        speler.Stop();
+    }
+
+    // An effect goes into the next block the device takes: counted in
+    // samples, so the machine's load cannot blur it. With the block the
+    // sound card holds, it is heard within 30 ms of the call.
+    void effectKlinktInHetVolgendeBlok()
+    {
+        const QByteArray beeld = WavBeeld(goed);
+        QList<qint64> vertragingen;
+        for (int keer = 0; keer < 5; ++keer) {
+            QTRY_VERIFY(Stil());
+            const qint64 gevraagd = Audio::GemengdeFrames();
+            Audio::SpeelGeluidsbeeld(beeld);
+            QTRY_VERIFY(Geschreven().size() > (gevraagd + 2 * Audio::Blokgrootte + goed.size()) * 2);
+            const qsizetype eerste = EersteKlank(Geschreven(), gevraagd * 2);
+            QVERIFY(eerste >= 0);
+            // The sound's own first sample is its silent zero crossing.
+            const qint64 vertraging = eerste / 2 - 1 - gevraagd;
+            // The next block, or the one after when a block went out while
+            // the image was being read.
+            QVERIFY2(vertraging >= 0 && vertraging <= 2 * Audio::Blokgrootte, qPrintable(QString::number(vertraging)));
+            vertragingen << vertraging;
+        }
+        std::sort(vertragingen.begin(), vertragingen.end());
+        const double ms = (vertragingen[2] + Audio::Blokgrootte) * 1000.0 / Audio::Samplefrequentie();
+        QVERIFY2(ms <= 30, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 
     // The music is played with the soundfont the tunes were balanced with,
