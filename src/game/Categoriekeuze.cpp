@@ -3,6 +3,7 @@
 
 #include "frmValtekst.h"
 
+#include "common/Kleuren.h"
 #include "common/Algemeen.h"
 #include "common/Scherm.h"
 #include "leren/Leerrecord.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr quint32 Vraagkleur = 0x00C00000;
-constexpr quint32 Woordkleur = 0x00800000;
 
 const QString Arial = QStringLiteral("Arial");
 

@@ -1,5 +1,6 @@
 #include "frmFoutjes.h"
 
+#include "common/Kleuren.h"
 #include "common/Scherm.h"
 
 #include <QLabel>
@@ -7,15 +8,6 @@
 #include <QScrollArea>
 
 namespace {
-
-// The settings panel's colours: light yellow frames with a grey edge,
-// dark-blue writing, the words in the falling word's navy.
-constexpr quint32 Lichtgeel = 0x00C0FFFF;
-constexpr quint32 Wit = 0x00FFFFFF;
-constexpr quint32 Vraagkleur = 0x00C00000;
-constexpr quint32 Woordkleur = 0x00800000;
-constexpr quint32 Geel = 0x0000FFFF;
-constexpr quint32 Groen = 0x0000FF00;
 
 const QString Arial = QStringLiteral("Arial");
 

@@ -1,5 +1,6 @@
 #include "frmValtekst.h"
 
+#include "common/Kleuren.h"
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
 #include "game/Klankgelijk.h"
@@ -43,14 +44,7 @@ constexpr int TikRustig = 80;
 
 // Colours of the screen, as the design writes them.
 constexpr quint32 Schermkleur = 0x00E0E0E0;
-constexpr quint32 Wit = 0x00FFFFFF;
-constexpr quint32 Vraagkleur = 0x00C00000;
-constexpr quint32 Woordkleur = 0x00800000;
 constexpr quint32 Scorekleur = 0x000000C0;
-constexpr quint32 Lichtgeel = 0x00C0FFFF;
-constexpr quint32 Geel = 0x0000FFFF;
-constexpr quint32 Groen = 0x0000FF00;
-constexpr quint32 Rood = 0x000000FF;
 
 const QString Arial = QStringLiteral("Arial");
 

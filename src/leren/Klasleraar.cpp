@@ -17,6 +17,20 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+namespace {
+
+// Shows a window of the teacher's over the overview, in front.
+void ToonBovenKlas(QWidget& venster)
+{
+    if (frmKlas* klas = frmKlas::Geladen())
+        venster.move(klas->geometry().center() - venster.rect().center());
+    venster.show();
+    venster.raise();
+    venster.activateWindow();
+}
+
+} // namespace
+
 Klasleraar::Klasleraar(Klasband* band, QObject* ouder) : QObject(ouder), band(band) {}
 
 QString Klasleraar::Klasnaam() const
@@ -55,19 +69,20 @@ void Klasleraar::Vernieuw()
             else if (!(overzicht = boek->LeesKlasoverzicht(vandaag)))
                 reden = boek->Foutmelding();
         }
+        if (overzicht) {
+            // The store knows words; their categories are the lists' on this
+            // computer, read afresh (a teacher may have mended them) here on
+            // the link's thread rather than the screen's.
+            const Categoriezoeker zoeker = StandaardCategoriezoeker();
+            for (Kindoverzicht& kind : *overzicht)
+                kind.categorieenDezeWeek = CategorieenVan(kind.woordenGemistDezeWeek, zoeker);
+        }
         QMetaObject::invokeMethod(qApp, [mij, overzicht, reden] {
             frmKlas* venster = frmKlas::Geladen();
             if (!mij || !venster)
                 return;
-            if (overzicht) {
-                // The store knows words; their categories are the lists' on
-                // this computer, read afresh as a teacher may have mended them.
-                const Categoriezoeker zoeker = StandaardCategoriezoeker();
-                QList<Kindoverzicht> kinderen = *overzicht;
-                for (Kindoverzicht& kind : kinderen)
-                    kind.categorieenDezeWeek = CategorieenVan(kind.woordenGemistDezeWeek, zoeker);
-                venster->Toon(mij->Klasnaam(), kinderen);
-            }
+            if (overzicht)
+                venster->Toon(mij->Klasnaam(), *overzicht);
             else
                 venster->ToonFout(QStringLiteral("De klas is nu niet bereikbaar.\n\n") + reden.trimmed());
         });
@@ -81,20 +96,17 @@ void Klasleraar::ToonKind(const QString& naam)
     const QDate vandaag = QDate::currentDate();
     band->OpServer([naam, vandaag](Leerboek* boek, const QString&) {
         std::optional<Voortgang> voortgang = boek ? boek->LeesVoortgang(naam, vandaag) : std::nullopt;
-        QMetaObject::invokeMethod(qApp, [voortgang]() mutable {
+        if (voortgang)
+            voortgang->perCategorie = TelPerCategorie(voortgang->perWoord, StandaardCategoriezoeker());
+        QMetaObject::invokeMethod(qApp, [voortgang] {
             if (!voortgang)
                 return;
-            voortgang->perCategorie = TelPerCategorie(voortgang->perWoord, StandaardCategoriezoeker());
             frmVoortgang& venster = frmVoortgang::Laad();
             venster.Toon(*voortgang);
             // The class's answers are the children's: the teacher's login
             // cannot remove them, so the button would only fail.
             venster.cmdVergeet->hide();
-            if (frmKlas* klas = frmKlas::Geladen())
-                venster.move(klas->geometry().center() - venster.rect().center());
-            venster.show();
-            venster.raise();
-            venster.activateWindow();
+            ToonBovenKlas(venster);
         });
     });
 }
@@ -164,11 +176,7 @@ void Klasleraar::Weekwoorden()
                 venster.ToonVoorstel(klas.woorden, {}, klas.geweigerd);
             else if (klas.woorden.isEmpty() && !eigen.isEmpty())
                 mij->StuurWeekwoorden();
-            if (frmKlas* klasVenster = frmKlas::Geladen())
-                venster.move(klasVenster->geometry().center() - venster.rect().center());
-            venster.show();
-            venster.raise();
-            venster.activateWindow();
+            ToonBovenKlas(venster);
         });
     });
 }

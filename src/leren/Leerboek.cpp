@@ -218,6 +218,23 @@ bool Leerboek::Voer(QSqlQuery& vraag)
     return true;
 }
 
+bool Leerboek::VoerUit(QSqlQuery& vraag, const QString& naam,
+                       const QList<std::pair<QString, QVariant>>& waarden)
+{
+    vraag.prepare(Sql(naam));
+    for (const auto& [plaats, waarde] : waarden)
+        vraag.bindValue(plaats, waarde);
+    return Voer(vraag);
+}
+
+QSqlQuery Leerboek::NieuweVraag() const
+{
+    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
+    // Read once from start to end: the driver need not keep what was read.
+    vraag.setForwardOnly(true);
+    return vraag;
+}
+
 bool Leerboek::VoerScript(const QString& naam)
 {
     QSqlDatabase db = QSqlDatabase::database(verbinding, false);
@@ -592,10 +609,8 @@ bool Leerboek::Vergeet(const QString& naam)
 
 std::optional<QList<Voortgang::MoeilijkWoord>> Leerboek::Moeilijkst(qint64 kind)
 {
-    QSqlQuery moeilijk(QSqlDatabase::database(verbinding, false));
-    moeilijk.prepare(Sql(QStringLiteral("voortgang_moeilijkst")));
-    moeilijk.bindValue(QStringLiteral(":kind"), kind);
-    if (!Voer(moeilijk))
+    QSqlQuery moeilijk = NieuweVraag();
+    if (!VoerUit(moeilijk, QStringLiteral("voortgang_moeilijkst"), {{QStringLiteral(":kind"), kind}}))
         return std::nullopt;
     QList<Voortgang::MoeilijkWoord> woorden;
     while (moeilijk.next())
@@ -660,10 +675,8 @@ std::optional<QList<Antwoord>> Leerboek::OnverzondenAntwoorden(int hoeveel)
     if (!open)
         return std::nullopt;
     toestand = Boektoestand::Goed;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.prepare(Sql(QStringLiteral("antwoorden_onverzonden")));
-    vraag.bindValue(QStringLiteral(":hoeveel"), hoeveel);
-    if (!Voer(vraag))
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("antwoorden_onverzonden"), {{QStringLiteral(":hoeveel"), hoeveel}}))
         return std::nullopt;
     QList<Antwoord> antwoorden;
     while (vraag.next()) {
@@ -687,10 +700,8 @@ std::optional<QList<Reeksuitslag>> Leerboek::OnverzondenReeksen(int hoeveel)
     if (!open)
         return std::nullopt;
     toestand = Boektoestand::Goed;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.prepare(Sql(QStringLiteral("reeksen_onverzonden")));
-    vraag.bindValue(QStringLiteral(":hoeveel"), hoeveel);
-    if (!Voer(vraag))
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("reeksen_onverzonden"), {{QStringLiteral(":hoeveel"), hoeveel}}))
         return std::nullopt;
     QList<Reeksuitslag> reeksen;
     while (vraag.next())
@@ -700,12 +711,9 @@ std::optional<QList<Reeksuitslag>> Leerboek::OnverzondenReeksen(int hoeveel)
 
 bool Leerboek::Markeer(const QString& naam, const QStringList& uids)
 {
-    QSqlDatabase db = QSqlDatabase::database(verbinding, false);
     for (const QString& uid : uids) {
-        QSqlQuery vraag(db);
-        vraag.prepare(Sql(naam));
-        vraag.bindValue(QStringLiteral(":uid"), uid);
-        if (!Voer(vraag))
+        QSqlQuery vraag = NieuweVraag();
+        if (!VoerUit(vraag, naam, {{QStringLiteral(":uid"), uid}}))
             return false;
     }
     return true;
@@ -727,9 +735,8 @@ std::optional<int> Leerboek::OnverzondenAantal()
     if (!open)
         return std::nullopt;
     toestand = Boektoestand::Goed;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.prepare(Sql(QStringLiteral("onverzonden_aantal")));
-    if (!Voer(vraag) || !vraag.next())
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("onverzonden_aantal")) || !vraag.next())
         return std::nullopt;
     return vraag.value(0).toInt();
 }
@@ -739,10 +746,8 @@ std::optional<QList<Reeksuitslag>> Leerboek::Reeksen()
     if (!open)
         return std::nullopt;
     toestand = Boektoestand::Goed;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.setForwardOnly(true);
-    vraag.prepare(Sql(QStringLiteral("reeksen_alle")));
-    if (!Voer(vraag))
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("reeksen_alle")))
         return std::nullopt;
     QList<Reeksuitslag> reeksen;
     while (vraag.next())
@@ -755,11 +760,9 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
     if (!open)
         return std::nullopt;
     toestand = Boektoestand::Goed;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.prepare(Sql(QStringLiteral("overzicht_kinderen")));
     const QString weekbegin = DagTekst(vandaag.addDays(1 - vandaag.dayOfWeek()));
-    vraag.bindValue(QStringLiteral(":weekbegin"), weekbegin);
-    if (!Voer(vraag))
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("overzicht_kinderen"), {{QStringLiteral(":weekbegin"), weekbegin}}))
         return std::nullopt;
     QList<std::pair<qint64, Kindoverzicht>> rijen;
     while (vraag.next()) {
@@ -775,10 +778,8 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
     vraag.finish();
     // Every child's trickiest words in one query, not one a child: a class
     // of thirty would wait thirty times for the server.
-    QSqlQuery moeilijk(QSqlDatabase::database(verbinding, false));
-    moeilijk.setForwardOnly(true);
-    moeilijk.prepare(Sql(QStringLiteral("overzicht_moeilijkst")));
-    if (!Voer(moeilijk))
+    QSqlQuery moeilijk = NieuweVraag();
+    if (!VoerUit(moeilijk, QStringLiteral("overzicht_moeilijkst")))
         return std::nullopt;
     QHash<qint64, QList<Voortgang::MoeilijkWoord>> perKind;
     while (moeilijk.next())
@@ -786,11 +787,8 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
             moeilijk.value(1).toString(), moeilijk.value(3).toInt(), moeilijk.value(2).toInt()});
     moeilijk.finish();
     // This week's missed words, for their categories, in one query too.
-    QSqlQuery gemist(QSqlDatabase::database(verbinding, false));
-    gemist.setForwardOnly(true);
-    gemist.prepare(Sql(QStringLiteral("overzicht_gemist")));
-    gemist.bindValue(QStringLiteral(":weekbegin"), weekbegin);
-    if (!Voer(gemist))
+    QSqlQuery gemist = NieuweVraag();
+    if (!VoerUit(gemist, QStringLiteral("overzicht_gemist"), {{QStringLiteral(":weekbegin"), weekbegin}}))
         return std::nullopt;
     QHash<qint64, QStringList> gemistPerKind;
     while (gemist.next())
@@ -809,9 +807,8 @@ bool Leerboek::MagKlasLezen()
 {
     if (!open)
         return false;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.prepare(Sql(QStringLiteral("mag_klas_lezen")));
-    return Voer(vraag) && vraag.next() && vraag.value(0).toBool();
+    QSqlQuery vraag = NieuweVraag();
+    return VoerUit(vraag, QStringLiteral("mag_klas_lezen")) && vraag.next() && vraag.value(0).toBool();
 }
 
 std::optional<QString> Leerboek::LeesKlaswoorden()
@@ -819,9 +816,8 @@ std::optional<QString> Leerboek::LeesKlaswoorden()
     if (!open)
         return std::nullopt;
     toestand = Boektoestand::Goed;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.prepare(Sql(QStringLiteral("klaswoorden_lees")));
-    if (!Voer(vraag))
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("klaswoorden_lees")))
         return std::nullopt;
     return vraag.next() ? vraag.value(0).toString() : QString();
 }
@@ -831,9 +827,7 @@ bool Leerboek::ZetKlaswoorden(const QString& inhoud, const QDateTime& moment)
     if (!open)
         return false;
     toestand = Boektoestand::Goed;
-    QSqlQuery vraag(QSqlDatabase::database(verbinding, false));
-    vraag.prepare(Sql(QStringLiteral("klaswoorden_zet")));
-    vraag.bindValue(QStringLiteral(":inhoud"), inhoud);
-    vraag.bindValue(QStringLiteral(":gewijzigd"), MomentTekst(moment));
-    return Voer(vraag);
+    QSqlQuery vraag = NieuweVraag();
+    return VoerUit(vraag, QStringLiteral("klaswoorden_zet"),
+                   {{QStringLiteral(":inhoud"), inhoud}, {QStringLiteral(":gewijzigd"), MomentTekst(moment)}});
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -125,6 +126,12 @@ private:
     // The SQL of a query for this connection's engine.
     QString Sql(const QString& naam) const;
     bool Voer(QSqlQuery& vraag);
+    // Prepares this engine's query `naam` on `vraag`, binds `waarden` to
+    // its places and runs it.
+    bool VoerUit(QSqlQuery& vraag, const QString& naam,
+                 const QList<std::pair<QString, QVariant>>& waarden = {});
+    // A query on this record's connection.
+    QSqlQuery NieuweVraag() const;
     bool VoerScript(const QString& naam);
     bool Mislukt(const QSqlError& fout);
     // Runs `werk` in one transaction: all of it lands, or none.

@@ -1,5 +1,6 @@
 #include "frmKlas.h"
 
+#include "common/Kleuren.h"
 #include "common/Scherm.h"
 
 #include <QCollator>
@@ -19,19 +20,16 @@
 
 namespace {
 
-// The colours of "Mijn voortgang", so the teacher's window reads as one
-// family with the child's.
-constexpr quint32 Lichtgeel = 0x00C0FFFF;
-constexpr quint32 Vraagkleur = 0x00C00000;
-constexpr quint32 Woordkleur = 0x00800000;
-constexpr quint32 Groen = 0x0000FF00;
-constexpr quint32 Lichtgrijs = 0x00E0E0E0;
+// A message in place of the table: a dark red.
 constexpr quint32 Foutkleur = 0x000000A0;
 
 const QString Arial = QStringLiteral("Arial");
 
 // A name typed very long must not push the other columns out of sight.
 constexpr int MaxNaamBreedte = 3600;
+// The missed categories give way to the trickiest words beside them; every
+// name is in the cell's tooltip.
+constexpr int MaxCategorieBreedte = 3000;
 
 // The sort key of a cell, beside what it shows: a number for the figures
 // and the moments, the text itself for names and words.
@@ -279,8 +277,9 @@ void frmKlas::Toon(const QString& klas, const QList<Kindoverzicht>& kinderen)
 
     for (int kolom = KolNaam; kolom < KolMoeilijk; ++kolom)
         tblKinderen->resizeColumnToContents(kolom);
-    if (tblKinderen->columnWidth(KolNaam) > Pixels(MaxNaamBreedte))
-        tblKinderen->setColumnWidth(KolNaam, Pixels(MaxNaamBreedte));
+    for (const auto& [kolom, grootste] : {std::pair{KolNaam, MaxNaamBreedte}, {KolCategorieen, MaxCategorieBreedte}})
+        if (tblKinderen->columnWidth(kolom) > Pixels(grootste))
+            tblKinderen->setColumnWidth(kolom, Pixels(grootste));
 
     int rij = -1;
     for (int r = 0; r < tblKinderen->rowCount() && !gekozen.isEmpty(); ++r) {

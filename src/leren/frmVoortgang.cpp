@@ -1,5 +1,6 @@
 #include "frmVoortgang.h"
 
+#include "common/Kleuren.h"
 #include "common/Berichten.h"
 #include "common/Scherm.h"
 
@@ -20,14 +21,6 @@
 
 namespace {
 
-// The colours of the missed-words window, so both read as one family:
-// light yellow ground, dark-blue headings, the words in navy.
-constexpr quint32 Lichtgeel = 0x00C0FFFF;
-constexpr quint32 Vraagkleur = 0x00C00000;
-constexpr quint32 Woordkleur = 0x00800000;
-constexpr quint32 Grijs = 0x00606060;
-constexpr quint32 Groen = 0x0000FF00;
-constexpr quint32 Lichtgrijs = 0x00E0E0E0;
 // A green and a red that stay apart for most eyes that mix the two up:
 // they differ in lightness as well as in hue.
 constexpr quint32 Goedkleur = 0x0043A02E;

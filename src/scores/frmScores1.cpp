@@ -1,5 +1,6 @@
 #include "frmScores1.h"
 
+#include "common/Kleuren.h"
 #include "common/Schaal.h"
 #include "common/Scherm.h"
 #include "screens/frmEinde.h"
@@ -19,7 +20,6 @@ constexpr quint32 Schermkleur = 0x00E0E0E0;
 constexpr quint32 Lijstgrond = 0x00C0FFFF;
 constexpr quint32 Lijsttekst = 0x00C00000;
 constexpr quint32 Kopkleur = 0x00800000;
-constexpr quint32 Zwart = 0x00000000;
 constexpr quint32 Lichtcyaan = 0x00FFFFC0;
 
 QLabel* MaakKop(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,

@@ -1,5 +1,6 @@
 #include "frmGebruik.h"
 
+#include "common/Kleuren.h"
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
 #include "common/Scherm.h"
@@ -29,8 +30,6 @@ namespace {
 
 constexpr quint32 Schermkleur = 0x00E0E0E0;
 constexpr quint32 Blauw = 0x00FF0000;
-constexpr quint32 Rood = 0x000000FF;
-constexpr quint32 Lichtgeel = 0x00C0FFFF;
 
 const QString Onderwerp = QStringLiteral("Een bedenking, een vraagje, ... voor ZOVARO.");
 

@@ -1,5 +1,6 @@
 #include "frmIntro.h"
 
+#include "common/Kleuren.h"
 #include "common/Schaal.h"
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr quint32 Schermkleur = 0x00E0E0E0;
-constexpr quint32 Rood = 0x000000FF;
 constexpr quint32 Blauw = 0x00FF0000;
 
 QLabel* MaakTekst(QWidget* ouder, const QString& naam, const QString& tekst, double punten,

@@ -1,5 +1,6 @@
 // The music icons and the chooser panel of the main screen.
 
+#include "common/Kleuren.h"
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
 #include "sound/Muziek.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr quint32 Lichtgeel = 0x00C0FFFF;
 constexpr quint32 Donkerblauw = 0x00800000;
 
 struct Keuze

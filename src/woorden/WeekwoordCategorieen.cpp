@@ -4,6 +4,7 @@
 
 #include "frmWeekwoorden.h"
 
+#include "common/Kleuren.h"
 #include "common/Scherm.h"
 #include "woorden/Weeklijst.h"
 
@@ -14,14 +15,12 @@
 
 namespace {
 
-constexpr quint32 Woordkleur = 0x00800000;
-constexpr quint32 Grijs = 0x00606060;
 
 } // namespace
 
 void frmWeekwoorden::MaakCategoriekolom()
 {
-    tblWoorden->setColumnWidth(KolCategorie, 150);
+    tblWoorden->setColumnWidth(KolCategorie, 130);
     tblWoorden->horizontalHeaderItem(KolCategorie)
         ->setToolTip(QStringLiteral("De spellingcategorieën van het woord. Het spel stelt ze voor; klik om ze te "
                                     "veranderen."));

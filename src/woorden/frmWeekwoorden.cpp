@@ -1,5 +1,6 @@
 #include "frmWeekwoorden.h"
 
+#include "common/Kleuren.h"
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
 #include "common/Scherm.h"
@@ -32,15 +33,6 @@
 
 namespace {
 
-// The family of the missed-words window and "Mijn voortgang": light yellow
-// ground, dark-blue headings, the words in navy.
-constexpr quint32 Lichtgeel = 0x00C0FFFF;
-constexpr quint32 Vraagkleur = 0x00C00000;
-constexpr quint32 Woordkleur = 0x00800000;
-constexpr quint32 Grijs = 0x00606060;
-constexpr quint32 Geel = 0x0000FFFF;
-constexpr quint32 Groen = 0x0000FF00;
-constexpr quint32 Lichtgrijs = 0x00E0E0E0;
 // An unknown word is a question, not an error: orange, never red.
 constexpr quint32 Oranje = 0x0080C8FF;
 constexpr quint32 Goedkleur = 0x0043A02E;
@@ -160,7 +152,7 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     tblWoorden->horizontalHeader()->setHighlightSections(false);
     tblWoorden->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tblWoorden->horizontalHeader()->setSectionResizeMode(KolZin, QHeaderView::Stretch);
-    tblWoorden->setColumnWidth(KolWoord, 160);
+    tblWoorden->setColumnWidth(KolWoord, 140);
     tblWoorden->setColumnWidth(KolSpelling, 72);
     tblWoorden->setColumnWidth(KolOpname, 68);
     tblWoorden->horizontalHeaderItem(KolSpelling)
