@@ -12,6 +12,7 @@
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
 #include "sound/Spraak.h"
+#include "sound/Muziekbewaring.h"
 #include "sound/Vertolking.h"
 #include "woorden/Spellingcontrole.h"
 #include "woorden/Weekwoorden.h"
@@ -219,18 +220,38 @@ int main(int argc, char* argv[])
     // processor time it takes, against the tune's length.
     {
         const QByteArray midi = QFile::encodeName(bron + QStringLiteral("/cooleys.mid"));
+        const QByteArray soundfont = QFile::encodeName(Audio::Soundfont());
         const double begin = Draadtijd();
         qint64 frames = 0;
-        if (auto vertolking = Vertolking::Open(midi, QFile::encodeName(Audio::Soundfont()), 22050)) {
+        std::vector<std::vector<int16_t>> stukken;
+        if (auto vertolking = Vertolking::Open(midi, soundfont, 22050)) {
             while (!vertolking->Klaar()) {
-                const std::vector<int16_t> stuk = vertolking->Speel(22016);
+                std::vector<int16_t> stuk = vertolking->Speel(22016);
                 if (stuk.empty())
                     break;
                 frames += static_cast<qint64>(stuk.size() / 2);
+                stukken.push_back(std::move(stuk));
             }
             std::printf("rendering cooleys.mid ahead (%.1f s of music): %.3f s of processor, "
                         "soundfont loaded and let go included\n",
                         frames / 22050.0, Draadtijd() - begin);
+        }
+        // The same tune kept on disk, as at every start after its first: its
+        // key made (the MIDI file read, the soundfont looked at) and the kept
+        // file checked and mapped, against the rendering above.
+        const QString bewaard = map.filePath(QStringLiteral("bewaard"));
+        const QByteArray sleutel = Muziekbewaring::Sleutel(midi, soundfont, 22050, Vertolkingsversie);
+        if (auto schrijver = Muziekbewaring::Schrijver::Begin(bewaard, sleutel, 22050)) {
+            for (const std::vector<int16_t>& stuk : stukken)
+                schrijver->Voeg(stuk);
+            if (schrijver->Sluit(0)) {
+                const double zoek = MediaanMicroseconden(50, [&] {
+                    const QByteArray s = Muziekbewaring::Sleutel(midi, soundfont, 22050, Vertolkingsversie);
+                    if (!Muziekbewaring::Zoek(bewaard, s, 22050, 90 * 22050))
+                        qFatal("the kept tune was not found");
+                });
+                std::printf("a kept tune found and mapped: median %8.1f us of wall clock\n", zoek);
+            }
         }
     }
 

@@ -24,6 +24,10 @@ TIK=$(getconf CLK_TCK)
 GEREEDSCHAP=$(absoluut "${BENCH_GEREEDSCHAP:-$BOUW/bench}")
 WACHT="$GEREEDSCHAP/wacht_op_scherm"
 WERK=$(mktemp -d)
+# Valtekst keeps each tune it rendered in its cache folder; a folder of the
+# run's own, so the first round renders as at a child's first start and the
+# later rounds play the kept tune as at every start after.
+export XDG_CACHE_HOME="$WERK/cache"
 XVFB=""
 SPEL=""
 SPEELMAP=""
@@ -372,6 +376,7 @@ if [ -n "${BENCH_SCHAAL:-}" ]; then
 else
   echo "Valtekst at its design size (\"Ware grootte\"); BENCH_SCHAAL=1920x1080 measures it scaled."
 fi
+echo "Valtekst's cache folder is the run's own: round 1 renders its tune and keeps it, rounds 2 and 3 play it kept."
 [ "${BENCH_DICTEE:-0}" = 1 ] && echo "Valtekst with its dictation switched on (BENCH_DICTEE=1): every word spoken as it falls."
 for p in valtekst tux; do
   [ "$p" = valtekst ] && naam=Valtekst || naam="Tux Typing"

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -143,7 +145,12 @@ QPixmap LaadPlaatje(const QString& pad, qreal verhouding)
             }
         }
     }
-    return QPixmap(pad);
+    // Read past Qt's pixmap cache, which would keep a second copy of every
+    // picture loaded by name (the skyline alone is 1.8 MB) beside the one
+    // shown, stretched or not.
+    QImageReader lezer(pad);
+    lezer.setAutoTransform(true);
+    return QPixmap::fromImage(lezer.read());
 }
 
 QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst, const QFont& font,
@@ -215,6 +222,24 @@ void OmbrekendeKnop::paintEvent(QPaintEvent*)
 KlikBeeld::KlikBeeld(QWidget* ouder)
     : QLabel(ouder)
 {
+}
+
+void KlikBeeld::paintEvent(QPaintEvent* gebeurtenis)
+{
+    // The falling word has the skyline repaint a small piece of itself 25
+    // times a second. The label would draw its one-pixel frame whole every
+    // time, clipped to that piece, at more cost than the piece of picture:
+    // a piece inside the frame gets the picture alone.
+    const QRect binnen = contentsRect();
+    const QPixmap plaatje = pixmap();
+    if (frameWidth() > 0 && binnen.contains(gebeurtenis->rect()) && !plaatje.isNull() && text().isEmpty()
+        && !hasScaledContents() && margin() == 0 && isEnabled()) {
+        QPainter schilder(this);
+        style()->drawItemPixmap(&schilder, binnen, QStyle::visualAlignment(layoutDirection(), alignment()),
+                                plaatje);
+        return;
+    }
+    QLabel::paintEvent(gebeurtenis);
 }
 
 void KlikBeeld::mousePressEvent(QMouseEvent* gebeurtenis)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class QMouseEvent;
+class QPaintEvent;
 
 // Screens are laid out in twips, as they were designed: 1440 to the inch and
 // 15 to a screen pixel. Every position goes through these helpers so the code
@@ -115,6 +116,7 @@ signals:
     void Click();
 
 protected:
+    void paintEvent(QPaintEvent* gebeurtenis) override;
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
 

@@ -1,6 +1,7 @@
 #include "Audio.h"
 
 #include "common/Algemeen.h"
+#include "sound/Muziekbewaring.h"
 #include "sound/Vertolking.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -70,12 +72,15 @@ struct Spraakgeluid
 
 namespace {
 
-// A piece of rendered music, 16-bit stereo. The ringing after the last run is
-// a piece of its own, so the tune counts as over while it still rings, as it
-// did when the synthesizer played at the device's pace.
+// A piece of rendered music, 16-bit stereo, in memory or in a kept file. The
+// ringing after the last run is a piece of its own, so the tune counts as
+// over while it still rings, as it did when the synthesizer played at the
+// device's pace.
 struct Stuk
 {
-    std::vector<int16_t> samples;
+    std::shared_ptr<const void> houder; // keeps `samples` readable
+    const int16_t* samples = nullptr;
+    size_t aantal = 0;
     bool naklank = false;
 };
 using StukPtr = std::shared_ptr<const Stuk>;
@@ -88,6 +93,7 @@ struct Muziekstuk
 {
     QByteArray midi;
     QByteArray soundfont;
+    QString map; // where rendered tunes are kept; empty: nowhere
     int keer = 1;
     std::deque<StukPtr> wachtrij;
     size_t gespeeldInStuk = 0; // samples of the first piece already played
@@ -150,6 +156,9 @@ struct Apparaat
 // Before the device's state, so it outlives it.
 std::mutex sdlSlot;
 
+std::mutex mapSlot;
+std::optional<QString> muziekmap;
+
 Apparaat apparaat;
 
 // On the device's thread, every block: copies what is rendered, and never
@@ -163,14 +172,14 @@ void Meng(void*, Uint8* stroom, int lengte)
     apparaat.gemengd += lengte / 4;
     Muziekstuk* stuk = apparaat.muziek.get();
     while (stuk && nodig > 0 && !stuk->wachtrij.empty()) {
-        const std::vector<int16_t>& samples = stuk->wachtrij.front()->samples;
-        const size_t aantal = std::min(nodig, samples.size() - stuk->gespeeldInStuk);
-        std::memcpy(uit, samples.data() + stuk->gespeeldInStuk, aantal * sizeof(int16_t));
+        const Stuk& deel = *stuk->wachtrij.front();
+        const size_t aantal = std::min(nodig, deel.aantal - stuk->gespeeldInStuk);
+        std::memcpy(uit, deel.samples + stuk->gespeeldInStuk, aantal * sizeof(int16_t));
         uit += aantal;
         nodig -= aantal;
         stuk->gespeeldInStuk += aantal;
         stuk->wachtend -= static_cast<qint64>(aantal / 2);
-        if (stuk->gespeeldInStuk == samples.size()) {
+        if (stuk->gespeeldInStuk == deel.aantal) {
             stuk->wachtrij.pop_front();
             stuk->gespeeldInStuk = 0;
         }
@@ -225,7 +234,7 @@ bool VoegToe(Muziekstuk& stuk, StukPtr deel)
     std::lock_guard<std::mutex> wacht(apparaat.slot);
     if (!Gewenst(stuk))
         return false;
-    stuk.wachtend += static_cast<qint64>(deel->samples.size() / 2);
+    stuk.wachtend += static_cast<qint64>(deel->aantal / 2);
     stuk.wachtrij.push_back(std::move(deel));
     return true;
 }
@@ -247,14 +256,50 @@ StukPtr MaakStuk(std::vector<int16_t> samples, bool naklank = false)
     auto deel = std::make_shared<Stuk>();
     // A run's last piece is shorter than the room made for it.
     samples.shrink_to_fit();
-    deel->samples = std::move(samples);
+    auto houder = std::make_shared<const std::vector<int16_t>>(std::move(samples));
+    deel->samples = houder->data();
+    deel->aantal = houder->size();
+    deel->houder = std::move(houder);
     deel->naklank = naklank;
     return deel;
 }
 
-// On the music's thread: renders `stuk` into its queue, run after run. The
-// first run is kept while it fits MaxBewaardeSeconden, and then the
-// synthesizer goes and the other runs are that rendering again.
+// `aantal` samples of a kept file from `begin` on.
+StukPtr MaakStuk(const Muziekbewaring::KaartPtr& kaart, size_t begin, size_t aantal, bool naklank = false)
+{
+    auto deel = std::make_shared<Stuk>();
+    deel->samples = kaart->samples + begin;
+    deel->aantal = aantal;
+    deel->houder = kaart;
+    deel->naklank = naklank;
+    return deel;
+}
+
+// On the music's thread: plays a kept rendering, run after run, a piece at
+// a time as the device makes room. False when the tune was stopped.
+bool SpeelOpname(Muziekstuk& stuk, const Muziekbewaring::Opname& opname)
+{
+    const size_t stap = static_cast<size_t>(StukFrames) * 2;
+    for (int run = 0; stuk.keer < 0 || run < std::max(stuk.keer, 1); ++run) {
+        for (size_t begin = 0; begin < opname.runSamples; begin += stap) {
+            if (!WachtOpRuimte(stuk)
+                || !VoegToe(stuk, MaakStuk(opname.kaart, begin, std::min(stap, opname.runSamples - begin))))
+                return false;
+        }
+    }
+    std::lock_guard<std::mutex> wacht(apparaat.slot);
+    if (opname.naklankSamples > 0)
+        stuk.wachtrij.push_back(MaakStuk(opname.kaart, opname.runSamples, opname.naklankSamples, true));
+    stuk.klaar = true;
+    return true;
+}
+
+// On the music's thread: renders `stuk` into its queue, run after run. A
+// tune that was rendered before plays from its kept file. Otherwise the
+// first run goes to a new file piece by piece and plays from there; once it
+// is whole, the synthesizer goes and the other runs are that file again. A
+// tune longer than MaxBewaardeSeconden, or one that cannot be written, is
+// held in memory for its first run, or rendered as it plays.
 void Vertolk(Muziekstuk& stuk)
 {
     {
@@ -263,12 +308,31 @@ void Vertolk(Muziekstuk& stuk)
         if (!Gewenst(stuk))
             return;
     }
-    std::unique_ptr<Vertolking> vertolking = Vertolking::Open(stuk.midi, stuk.soundfont, apparaat.frequentie);
     const qint64 maxBewaard = static_cast<qint64>(MaxBewaardeSeconden) * apparaat.frequentie;
+    const QByteArray sleutel = stuk.map.isEmpty() ? QByteArray()
+                                                  : Muziekbewaring::Sleutel(stuk.midi, stuk.soundfont,
+                                                                            apparaat.frequentie, Vertolkingsversie);
+    if (const std::optional<Muziekbewaring::Opname> opname =
+            Muziekbewaring::Zoek(stuk.map, sleutel, apparaat.frequentie, static_cast<uint64_t>(maxBewaard))) {
+        SpeelOpname(stuk, *opname);
+        return;
+    }
+    std::unique_ptr<Vertolking> vertolking = Vertolking::Open(stuk.midi, stuk.soundfont, apparaat.frequentie);
+    std::unique_ptr<Muziekbewaring::Schrijver> schrijver =
+        vertolking ? Muziekbewaring::Schrijver::Begin(stuk.map, sleutel, apparaat.frequentie) : nullptr;
     std::vector<StukPtr> bewaard;
     bool bewaren = true;
     qint64 eersteRun = 0;
     StukPtr naklank;
+    // Played from the file where it took the piece, from memory where not.
+    auto legVast = [&schrijver](std::vector<int16_t> samples, bool ringt) {
+        if (schrijver) {
+            if (Muziekbewaring::KaartPtr kaart = schrijver->Voeg(samples))
+                return MaakStuk(kaart, 0, kaart->aantal, ringt);
+            schrijver.reset();
+        }
+        return MaakStuk(std::move(samples), ringt);
+    };
     for (int run = 0; vertolking || bewaren; ++run) {
         if (stuk.keer >= 0 && run >= std::max(stuk.keer, 1))
             break;
@@ -277,7 +341,7 @@ void Vertolk(Muziekstuk& stuk)
                 return;
             if (bewaren) {
                 for (const StukPtr& deel : bewaard)
-                    if (!VoegToe(stuk, deel))
+                    if (!WachtOpRuimte(stuk) || !VoegToe(stuk, deel))
                         return;
                 continue;
             }
@@ -287,20 +351,21 @@ void Vertolk(Muziekstuk& stuk)
         while (vertolking && !vertolking->Klaar()) {
             if (!bewaren && !WachtOpRuimte(stuk))
                 return;
-            StukPtr deel = MaakStuk(vertolking->Speel(StukFrames));
-            if (deel->samples.empty())
+            std::vector<int16_t> samples = vertolking->Speel(StukFrames);
+            if (samples.empty())
                 break;
             if (run == 0)
-                eersteRun += static_cast<qint64>(deel->samples.size() / 2);
-            if (bewaren) {
-                bewaard.push_back(deel);
-                // Too long to hold: rendered as it plays from here on.
-                if (eersteRun > maxBewaard) {
-                    bewaren = false;
-                    bewaard.clear();
-                    bewaard.shrink_to_fit();
-                }
+                eersteRun += static_cast<qint64>(samples.size() / 2);
+            // Too long to hold: rendered as it plays from here on.
+            if (bewaren && eersteRun > maxBewaard) {
+                bewaren = false;
+                bewaard.clear();
+                bewaard.shrink_to_fit();
+                schrijver.reset();
             }
+            StukPtr deel = bewaren ? legVast(std::move(samples), false) : MaakStuk(std::move(samples));
+            if (bewaren)
+                bewaard.push_back(deel);
             if (!VoegToe(stuk, std::move(deel)))
                 return;
         }
@@ -308,7 +373,12 @@ void Vertolk(Muziekstuk& stuk)
         if (run == 0 && eersteRun == 0)
             break;
         if (run == 0 && bewaren && vertolking) {
-            naklank = MaakStuk(vertolking->Naklank(), true);
+            std::vector<int16_t> ring = vertolking->Naklank();
+            const uint64_t ringFrames = ring.size() / 2;
+            naklank = ring.empty() ? nullptr : legVast(std::move(ring), true);
+            if (schrijver && !schrijver->Sluit(ringFrames))
+                schrijver.reset();
+            schrijver.reset();
             vertolking.reset();
             // The soundfont's samples go back to the system, not only to the heap.
             GeefGeheugenTerug();
@@ -319,7 +389,7 @@ void Vertolk(Muziekstuk& stuk)
     std::lock_guard<std::mutex> wacht(apparaat.slot);
     if (eersteRun == 0)
         stuk.mislukt = true;
-    if (naklank && !naklank->samples.empty())
+    if (naklank && naklank->aantal > 0)
         stuk.wachtrij.push_back(std::move(naklank));
     stuk.klaar = true;
 }
@@ -411,6 +481,20 @@ QString Soundfont()
     return KiesSoundfont({QStringLiteral(VALTEKST_SOUNDFONT), QString::fromLatin1(SysteemSoundfont)});
 }
 
+QString Muziekmap()
+{
+    std::lock_guard<std::mutex> wacht(mapSlot);
+    if (!muziekmap)
+        muziekmap = Muziekbewaring::StandaardMap();
+    return *muziekmap;
+}
+
+void ZetMuziekmap(const QString& map)
+{
+    std::lock_guard<std::mutex> wacht(mapSlot);
+    muziekmap = map;
+}
+
 Muziek SpeelMuziek(const QString& pad, int keer)
 {
     if (pad.isEmpty() || !Open())
@@ -425,6 +509,7 @@ Muziek SpeelMuziek(const QString& pad, int keer)
     if (!fluid_is_midifile(stuk->midi.constData()))
         return nullptr;
     stuk->soundfont = QFile::encodeName(soundfont);
+    stuk->map = Muziekmap();
     stuk->keer = keer;
     {
         std::lock_guard<std::mutex> wacht(apparaat.slot);

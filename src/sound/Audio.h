@@ -77,6 +77,12 @@ using Muziek = std::shared_ptr<Muziekstuk>;
 // no longer than this.
 constexpr int MaxBewaardeSeconden = 90;
 
+// Where rendered tunes are kept, so a tune is rendered only the first time it
+// plays (see Muziekbewaring.h): the user's cache folder unless set here. With
+// an empty folder no tune is kept and each is held in memory.
+QString Muziekmap();
+void ZetMuziekmap(const QString& map);
+
 // Starts the MIDI file `pad`, `keer` times in a row (below 0: without end),
 // in place of whatever music played, and returns at once. Nothing (a null
 // pointer) without a device or a soundfont, or for a file that is no MIDI.

@@ -6,6 +6,10 @@
 #include <memory>
 #include <vector>
 
+// Changes whenever the same MIDI file would render to other samples (gain,
+// settings, rounding), so tunes kept on disk are rendered afresh.
+constexpr uint32_t Vertolkingsversie = 1;
+
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_player_t;
