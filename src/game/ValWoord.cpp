@@ -1,5 +1,6 @@
 #include "ValWoord.h"
 
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -7,6 +8,7 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QWindow>
 
 namespace {
 
@@ -95,10 +97,88 @@ void ValWoord::HerschilderNu(const QRect& plek)
         ++tekeningen;
     }
     // Painted and handed to the display within this step: no second wake-up
-    // to paint what the step changed. The screen is repainted, not the
-    // skyline: the word lies above it. (The skyline must therefore never be
-    // marked opaque, or the screen would leave the place to it alone.)
+    // to paint what the step changed. Over the skyline alone the two
+    // pictures go straight into the window: the toolkit's own repaint would
+    // first work out, for every control of the screen, what it covers, and
+    // costs more than the painting. Anywhere else the screen is repainted,
+    // not the skyline: the word lies above it. (The skyline must therefore
+    // never be marked opaque, or the screen would leave the place to it
+    // alone.)
+    if (const QLabel* achtergrond = AchtergrondOnder(plek); achtergrond && TekenRechtstreeks(plek, *achtergrond))
+        return;
     scherm->repaint(plek);
+}
+
+const QLabel* ValWoord::AchtergrondOnder(const QRect& plek) const
+{
+    const QLabel* achtergrond = nullptr;
+    QRect hier = plek;
+    for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* ouder = w->parentWidget();
+        bool boven = false;
+        for (const QObject* object : ouder->children()) {
+            const auto* ander = qobject_cast<const QWidget*>(object);
+            if (ander == w) {
+                boven = true;
+                continue;
+            }
+            if (!ander || ander->isWindow() || !ander->isVisible() || !ander->geometry().intersects(hier))
+                continue;
+            // Beneath the word, in its own screen, only the picture; above
+            // the word and its screens, nothing.
+            if (boven || w != this || achtergrond)
+                return nullptr;
+            achtergrond = qobject_cast<const QLabel*>(ander);
+            if (!achtergrond)
+                return nullptr;
+        }
+        hier.translate(ouder == window() ? QPoint() : ouder->pos());
+    }
+    if (!achtergrond || achtergrond->graphicsEffect() || !achtergrond->text().isEmpty()
+        || achtergrond->hasScaledContents() || !achtergrond->isEnabled())
+        return nullptr;
+    for (const QObject* object : achtergrond->children()) {
+        const auto* kind = qobject_cast<const QWidget*>(object);
+        if (kind && !kind->isWindow() && kind->isVisible())
+            return nullptr;
+    }
+    // An opaque picture that covers the place inside its frame, drawn at the
+    // frame's top left, as the label draws one of its own size.
+    const QPixmap plaatje = achtergrond->pixmap();
+    const QRect binnen = achtergrond->contentsRect().translated(achtergrond->pos());
+    if (plaatje.isNull() || plaatje.hasAlphaChannel() || !binnen.contains(plek)
+        || plaatje.deviceIndependentSize().toSize() != binnen.size() || achtergrond->margin() != 0)
+        return nullptr;
+    return achtergrond;
+}
+
+bool ValWoord::TekenRechtstreeks(const QRect& plek, const QLabel& achtergrond)
+{
+    QWidget* venster = window();
+    QWindow* raam = venster->windowHandle();
+    QBackingStore* opslag = venster->backingStore();
+    if (!raam || !raam->isExposed() || !opslag || venster->testAttribute(Qt::WA_TranslucentBackground)
+        || venster->graphicsEffect() || graphicsEffect())
+        return false;
+    const QPoint verschuiving = parentWidget()->mapTo(venster, QPoint());
+    const QRect inVenster = plek.translated(verschuiving);
+    const QRegion gebied(inVenster);
+    opslag->beginPaint(gebied);
+    {
+        QPainter schilder(opslag->paintDevice());
+        schilder.setClipRect(inVenster);
+        // Drawn whole at its corner and clipped, as the label draws it, so
+        // it lands on the very same device pixels at any scale.
+        schilder.drawPixmap(achtergrond.contentsRect().topLeft() + achtergrond.pos() + verschuiving,
+                            achtergrond.pixmap());
+        // Hidden, the word leaves the skyline alone.
+        if (isVisible())
+            schilder.drawPixmap(pos() + verschuiving, beeld);
+    }
+    opslag->endPaint();
+    opslag->flush(gebied, raam);
+    ++rechtstreeks;
+    return true;
 }
 
 void ValWoord::paintEvent(QPaintEvent* gebeurtenis)

@@ -26,6 +26,8 @@ public:
     // How often the text was drawn into the picture; the fall itself must
     // not add to it.
     int Tekeningen() const { return tekeningen; }
+    // How many of its steps went straight into the window (see HerschilderNu).
+    int RechtstreekseStappen() const { return rechtstreeks; }
 
     // In a dictation the word falls as one dot per letter, so the child knows
     // its length but spells it from hearing it; its text stays the word, for
@@ -70,11 +72,18 @@ private:
     // Repaints `plek` (in the screen's coordinates) now, with whatever lies
     // beneath and above it.
     void HerschilderNu(const QRect& plek);
+    // The still picture beneath all of `plek` (the skyline), when nothing
+    // else of the window lies there and it can be drawn as it stands.
+    const QLabel* AchtergrondOnder(const QRect& plek) const;
+    // Paints `plek` straight into the window's backing store, the piece of
+    // `achtergrond` and the word over it, and hands it to the display.
+    bool TekenRechtstreeks(const QRect& plek, const QLabel& achtergrond);
 
     QPixmap beeld;
     Uiterlijk getekend;
     bool eigenTekening = false;
     int tekeningen = 0;
+    int rechtstreeks = 0;
     bool masker = false;
     bool ingedrukt = false;
 };

@@ -42,6 +42,21 @@ QByteArray Jpeg(QSize maat, Qt::GlobalColor kleur)
     return bytes;
 }
 
+// A picture whose every pixel tells where it is, so a piece drawn from the
+// wrong place shows.
+QByteArray Verloop(QSize maat)
+{
+    QImage beeld(maat, QImage::Format_RGB32);
+    for (int y = 0; y < maat.height(); ++y)
+        for (int x = 0; x < maat.width(); ++x)
+            beeld.setPixel(x, y, qRgb(x * 255 / maat.width(), y * 255 / maat.height(), (x * 7 + y * 3) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    beeld.save(&buffer, "JPG", 95);
+    return bytes;
+}
+
 } // namespace
 
 class TestScherpte : public QObject
@@ -163,6 +178,43 @@ private slots:
         QVERIFY2(uitTweeling || (kleur.red() > 200 && kleur.blue() < 60), qPrintable(kleur.name()));
         QCOMPARE(uitTweeling, deugt && factor > 1);
         QVERIFY(berichten->berichten.isEmpty());
+    }
+
+    // The falling word, painted straight into the window over the skyline,
+    // leaves on the screen exactly what the screen itself would draw there,
+    // at any scale: the skyline's own pixels around it, its twin's on a
+    // scaled screen, and the word where the label is.
+    void valendWoordAlsHetSchermHetZouTekenen()
+    {
+        for (const char* naam : {"skyline1", "skyline2"}) {
+            const QString pad = map->filePath(QStringLiteral("Beeld/%1").arg(QLatin1String(naam)));
+            QVERIFY(SchrijfBestand(pad + QStringLiteral(".jpg"), Verloop(QSize(800, 561))));
+            QVERIFY(SchrijfBestand(pad + QStringLiteral("@2x.jpg"), Verloop(QSize(1600, 1122))));
+        }
+        scherm->Form_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(scherm.get()));
+        scherm->cmdStarten_Click();
+        scherm->tmrWoord->stop();
+        // Clear of the controls, and within what the offscreen screen hands
+        // back: the window's device pixels from its top left, at most as
+        // many as it has layout pixels.
+        ZetLeft(scherm->lblWoord, Twips(400));
+        // Coming in over the frame's edge it is the screen that repaints;
+        // inside the skyline every step goes straight to the window.
+        while (scherm->lblWoord->y() < 10)
+            scherm->tmrWoord_Timer();
+        const int rechtstreeks = scherm->lblWoord->RechtstreekseStappen();
+        for (int tik = 0; tik < 40; ++tik)
+            scherm->tmrWoord_Timer();
+        QCOMPARE(scherm->lblWoord->RechtstreekseStappen(), rechtstreeks + 40);
+        const QImage getoond =
+            scherm->screen()->grabWindow(scherm->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage getekend = scherm->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The word's column, from the top to below the word, in device pixels.
+        const QRect woord = scherm->lblWoord->geometry();
+        const QRect kolom(QPoint(woord.left() - 4, 0) * factor, QSize(woord.width() + 8, woord.bottom() + 8) * factor);
+        QVERIFY(getoond.rect().contains(kolom));
+        QCOMPARE(getoond.copy(kolom), getekend.copy(kolom));
     }
 
     // The explosion's frames come from the twin on a scaled screen, at half
