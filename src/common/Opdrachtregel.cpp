@@ -2,6 +2,7 @@
 
 #include "common/Algemeen.h"
 #include "leren/Klas.h"
+#include "sound/Audio.h"
 
 #include <QCoreApplication>
 
@@ -46,7 +47,8 @@ void ToonMappen(QTextStream& uit)
     BereidEigenMapVoor();
     uit << "programma: " << QCoreApplication::applicationFilePath() << '\n'
         << "gedeeld: " << DataMap() << '\n'
-        << "eigen: " << ToepassingsMap() << '\n';
+        << "eigen: " << ToepassingsMap() << '\n'
+        << "muziek: " << Audio::Muziekmap() << '\n';
     const QList<std::pair<QString, QString>> bestanden = {
         {QStringLiteral("Data"), QStringLiteral("woord7.dat")},
         {QStringLiteral("Data"), QStringLiteral("woord8.dat")},

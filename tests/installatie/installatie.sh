@@ -47,7 +47,7 @@ timeout 30 "$PROG" --help | grep -q -- "--version" || fout "--help"
 # and a top ten of the user's own, ready to be written.
 mkdir -p "$TMP/thuis" "$TMP/elders"
 cd "$TMP/elders"
-mappen() { env -u XDG_DATA_HOME HOME="$TMP/thuis" timeout 30 "$PROG" --mappen; }
+mappen() { env -u XDG_DATA_HOME -u XDG_CACHE_HOME HOME="$TMP/thuis" timeout 30 "$PROG" --mappen; }
 EIGEN="$TMP/thuis/.local/share/ZOVARO/Valtekst"
 verwacht() { # key, path
   mappen | grep -qxF "$1: $2" || { mappen >&2; fout "$1 not at $2"; }
@@ -56,6 +56,8 @@ verwacht "Data/woord7.dat" "$DATA/Data/woord7.dat"
 verwacht "Data/scores1.dat" "$EIGEN/Data/scores1.dat"
 verwacht "Beeld\\explosie4.gif" "$DATA/Beeld/explosie4.gif"
 verwacht "Geluid\\cooleys.mid" "$DATA/Geluid/cooleys.mid"
+# The rendered tunes are kept in the user's cache, wherever the game runs.
+verwacht "muziek" "$TMP/thuis/.cache/ZOVARO/Valtekst/muziek"
 [ -w "$EIGEN/Data/scores1.dat" ] || fout "the user's top ten cannot be written"
 cmp -s "$EIGEN/Data/scores1.dat" "$DATA/Data/scores1.dat" || fout "the user's top ten is not the shipped one"
 
