@@ -96,11 +96,28 @@ struct Latentie
     double stroom = -1;
 };
 
+// By how many frames the disk driver's file runs ahead of the device's own
+// count: the silence the device wrote while it started (see
+// Audio::EersteKlankFrame). 0 before the run's first sound.
+qint64 Voorsprong(const QString& schijfbestand)
+{
+    const qint64 eerste = Audio::EersteKlankFrame();
+    QFile bestand(schijfbestand);
+    if (eerste < 0 || !bestand.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray inhoud = bestand.readAll();
+    const auto* samples = reinterpret_cast<const qint16*>(inhoud.constData());
+    for (qsizetype i = 0; i < inhoud.size() / 2; ++i)
+        if (samples[i] != 0)
+            return std::max<qint64>(i / 2 - eerste, 0);
+    return 0;
+}
+
 Latentie TotEersteGeluid(const QString& schijfbestand, const std::function<void()>& begin)
 {
     // What the file holds lags the stream by the driver's buffer: the end of
     // a sound played just before could still come in after the call.
-    const qint64 gevraagd = Audio::GemengdeFrames();
+    const qint64 gevraagd = Audio::GemengdeFrames() + Voorsprong(schijfbestand);
     const qint64 voor = std::max(QFileInfo(schijfbestand).size(), gevraagd * 4);
     std::atomic<qint64> gehoord = -1;
     std::atomic<qint64> frame = -1;

@@ -12,6 +12,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -191,6 +192,25 @@ void Meng(void*, Uint8* stroom, int lengte)
     }
 }
 
+std::atomic<qint64> eersteKlank{-1};
+
+// After all mixing, every block: notes where the first sound of the run lies.
+void NaMengen(void*, Uint8* stroom, int lengte)
+{
+    if (eersteKlank.load(std::memory_order_relaxed) >= 0)
+        return;
+    const auto* samples = reinterpret_cast<const int16_t*>(stroom);
+    const int aantal = lengte / static_cast<int>(sizeof(int16_t));
+    for (int i = 0; i < aantal; ++i) {
+        if (samples[i] != 0) {
+            std::lock_guard<std::mutex> wacht(apparaat.slot);
+            // Meng has counted this block already.
+            eersteKlank = apparaat.gemengd - lengte / 4 + i / 2;
+            return;
+        }
+    }
+}
+
 void OpenApparaat()
 {
     {
@@ -214,6 +234,7 @@ void OpenApparaat()
     Mix_ReserveChannels(Spraakkanaal + 1);
     // Hooked again, should opening have put back the mixer's own music.
     Mix_HookMusic(&Meng, nullptr);
+    Mix_SetPostMix(&NaMengen, nullptr);
 }
 
 bool Open()
@@ -557,6 +578,11 @@ qint64 GemengdeFrames()
 {
     std::lock_guard<std::mutex> wacht(apparaat.slot);
     return apparaat.gemengd;
+}
+
+qint64 EersteKlankFrame()
+{
+    return eersteKlank.load();
 }
 
 void SpeelGeluidsbeeld(const QByteArray& beeld)

@@ -103,6 +103,13 @@ constexpr int Blokgrootte = 320;
 // The frames the device has taken from the mixer since it opened: a sound
 // started now is heard from the block after these.
 qint64 GemengdeFrames();
+// While it starts, before the mixer is first asked, a device may put out
+// blocks of silence of its own (SDL does while the device is still paused),
+// so its output can run ahead of GemengdeFrames by whole blocks. The frame,
+// counted as GemengdeFrames counts, of the first sound the device was handed
+// (an effect, a word or music): found again in the device's output, it tells
+// by how much. -1 until there was a sound.
+qint64 EersteKlankFrame();
 
 // The first of `kandidaten` that is a readable file; empty when none is.
 QString KiesSoundfont(const QStringList& kandidaten);

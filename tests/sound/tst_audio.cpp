@@ -243,6 +243,18 @@ qsizetype EersteKlank(const QList<qint16>& samples, qsizetype vanaf)
     return -1;
 }
 
+// By how many frames the device's output runs ahead of GemengdeFrames: the
+// blocks of silence it wrote while it started. Known from the run's first
+// sound, which has played by the time a test asks.
+qint64 Voorsprong()
+{
+    const qint64 eerste = Audio::EersteKlankFrame();
+    const qsizetype inBestand = EersteKlank(Geschreven(), 0);
+    if (eerste < 0 || inBestand < 0)
+        return -1;
+    return inBestand / 2 - eerste;
+}
+
 } // namespace
 
 class TestAudio : public QObject
@@ -626,8 +638,14 @@ private slots:
         speler.Stop();
         const qint64 gestopt = Audio::GemengdeFrames();
         QCOMPARE(speler.Speelstatus(), MediaSpeler::Gestopt);
-        QTRY_VERIFY(Geschreven().size() > gestopt * 2 + 4410);
-        QVERIFY(StilVanaf(Geschreven(), gestopt * 2));
+        const qint64 voorsprong = Voorsprong();
+        QVERIFY(voorsprong >= 0);
+        const qsizetype stil = (gestopt + voorsprong) * 2;
+        QTRY_VERIFY(Geschreven().size() > stil + 4410);
+        const qsizetype klank = EersteKlank(Geschreven(), stil);
+        QVERIFY2(klank < 0, qPrintable(QStringLiteral("sound %1 samples after the stop").arg(klank - stil)));
+        // And the music played up to the stop.
+        QVERIFY(EersteKlank(Geschreven(), std::max<qsizetype>(stil - 22050, 0)) >= 0);
         voor = Geschreven().size();
         speler.Speel();
         QCOMPARE(speler.Speelstatus(), MediaSpeler::Speelt);
@@ -644,7 +662,7 @@ private slots:
         QList<qint64> vertragingen;
         for (int keer = 0; keer < 5; ++keer) {
             QTRY_VERIFY(Stil());
-            const qint64 gevraagd = Audio::GemengdeFrames();
+            const qint64 gevraagd = Audio::GemengdeFrames() + std::max<qint64>(Voorsprong(), 0);
             Audio::SpeelGeluidsbeeld(beeld);
             QTRY_VERIFY(Geschreven().size() > (gevraagd + 2 * Audio::Blokgrootte + goed.size()) * 2);
             const qsizetype eerste = EersteKlank(Geschreven(), gevraagd * 2);
