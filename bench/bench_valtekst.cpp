@@ -117,7 +117,10 @@ Latentie TotEersteGeluid(const QString& schijfbestand, const std::function<void(
 {
     // What the file holds lags the stream by the driver's buffer: the end of
     // a sound played just before could still come in after the call.
-    const qint64 gevraagd = Audio::GemengdeFrames() + Voorsprong(schijfbestand);
+    // The offset first: reading the file takes time, and no block may go by
+    // between the count and the call.
+    const qint64 voorsprong = Voorsprong(schijfbestand);
+    const qint64 gevraagd = Audio::GemengdeFrames() + voorsprong;
     const qint64 voor = std::max(QFileInfo(schijfbestand).size(), gevraagd * 4);
     std::atomic<qint64> gehoord = -1;
     std::atomic<qint64> frame = -1;

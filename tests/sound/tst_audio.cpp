@@ -47,7 +47,8 @@ QList<qint16> Geschreven()
         return {};
     const QByteArray bytes = bestand.readAll();
     QList<qint16> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.constData(), static_cast<size_t>(samples.size()) * 2);
+    if (!samples.isEmpty())
+        std::memcpy(samples.data(), bytes.constData(), static_cast<size_t>(samples.size()) * 2);
     return samples;
 }
 
@@ -660,9 +661,12 @@ private slots:
     {
         const QByteArray beeld = WavBeeld(goed);
         QList<qint64> vertragingen;
+        // Read once, before the loop: reading the whole output takes time, and
+        // no block may go by between the count and the call.
+        const qint64 voorsprong = std::max<qint64>(Voorsprong(), 0);
         for (int keer = 0; keer < 5; ++keer) {
             QTRY_VERIFY(Stil());
-            const qint64 gevraagd = Audio::GemengdeFrames() + std::max<qint64>(Voorsprong(), 0);
+            const qint64 gevraagd = Audio::GemengdeFrames() + voorsprong;
             Audio::SpeelGeluidsbeeld(beeld);
             QTRY_VERIFY(Geschreven().size() > (gevraagd + 2 * Audio::Blokgrootte + goed.size()) * 2);
             const qsizetype eerste = EersteKlank(Geschreven(), gevraagd * 2);

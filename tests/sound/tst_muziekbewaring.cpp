@@ -25,7 +25,8 @@ QString Schijfbestand() { return uitvoerMap.filePath(QStringLiteral("uitvoer.raw
 QList<qint16> Samples(const QByteArray& bytes)
 {
     QList<qint16> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.constData(), static_cast<size_t>(samples.size()) * 2);
+    if (!samples.isEmpty())
+        std::memcpy(samples.data(), bytes.constData(), static_cast<size_t>(samples.size()) * 2);
     return samples;
 }
 
