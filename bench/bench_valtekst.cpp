@@ -3,6 +3,7 @@
 // fall against the clock. It reports; it never fails on a time.
 
 #include "Fixtures.h"
+#include "Schijfuitvoer.h"
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
 #include "game/Klankgelijk.h"
@@ -96,30 +97,13 @@ struct Latentie
     double stroom = -1;
 };
 
-// By how many frames the disk driver's file runs ahead of the device's own
-// count: the silence the device wrote while it started (see
-// Audio::EersteKlankFrame). 0 before the run's first sound.
-qint64 Voorsprong(const QString& schijfbestand)
-{
-    const qint64 eerste = Audio::EersteKlankFrame();
-    QFile bestand(schijfbestand);
-    if (eerste < 0 || !bestand.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray inhoud = bestand.readAll();
-    const auto* samples = reinterpret_cast<const qint16*>(inhoud.constData());
-    for (qsizetype i = 0; i < inhoud.size() / 2; ++i)
-        if (samples[i] != 0)
-            return std::max<qint64>(i / 2 - eerste, 0);
-    return 0;
-}
-
 Latentie TotEersteGeluid(const QString& schijfbestand, const std::function<void()>& begin)
 {
     // What the file holds lags the stream by the driver's buffer: the end of
     // a sound played just before could still come in after the call.
     // The offset first: reading the file takes time, and no block may go by
     // between the count and the call.
-    const qint64 voorsprong = Voorsprong(schijfbestand);
+    const qint64 voorsprong = std::max<qint64>(Voorsprong(schijfbestand), 0);
     const qint64 gevraagd = Audio::GemengdeFrames() + voorsprong;
     const qint64 voor = std::max(QFileInfo(schijfbestand).size(), gevraagd * 4);
     std::atomic<qint64> gehoord = -1;

@@ -397,8 +397,10 @@ void Vertolk(Muziekstuk& stuk)
             std::vector<int16_t> ring = vertolking->Naklank();
             const uint64_t ringFrames = ring.size() / 2;
             naklank = ring.empty() ? nullptr : legVast(std::move(ring), true);
-            if (schrijver && !schrijver->Sluit(ringFrames))
-                schrijver.reset();
+            // A file that could not be closed is left unkept; the tune plays
+            // on from its pieces either way.
+            if (schrijver)
+                schrijver->Sluit(ringFrames);
             schrijver.reset();
             vertolking.reset();
             // The soundfont's samples go back to the system, not only to the heap.

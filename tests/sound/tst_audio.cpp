@@ -3,6 +3,7 @@
 
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
+#include "Schijfuitvoer.h"
 #include "common/Algemeen.h"
 #include "game/frmValtekst.h"
 #include "sound/Audio.h"
@@ -38,27 +39,8 @@ QTemporaryDir uitvoerMap;
 
 QString Schijfbestand() { return uitvoerMap.filePath(QStringLiteral("uitvoer.raw")); }
 
-// Everything the device has written so far, as 16-bit samples, left and
-// right interleaved.
-QList<qint16> Geschreven()
-{
-    QFile bestand(Schijfbestand());
-    if (!bestand.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = bestand.readAll();
-    QList<qint16> samples(bytes.size() / 2);
-    if (!samples.isEmpty())
-        std::memcpy(samples.data(), bytes.constData(), static_cast<size_t>(samples.size()) * 2);
-    return samples;
-}
-
-bool StilVanaf(const QList<qint16>& samples, qsizetype vanaf)
-{
-    for (qsizetype i = vanaf; i < samples.size(); ++i)
-        if (samples[i] != 0)
-            return false;
-    return true;
-}
+// Everything the device has written so far.
+QList<qint16> Geschreven() { return ::Geschreven(Schijfbestand()); }
 
 // The stretches of sound: runs of 10 ms windows above a whisper, apart by
 // at least 100 ms of quiet.
@@ -82,13 +64,10 @@ int Uitbarstingen(const QList<qint16>& samples, qsizetype vanaf)
     return uitbarstingen;
 }
 
-// True once the device has written a tenth of a second of silence after
-// whatever played before.
-bool Stil()
-{
-    const QList<qint16> samples = Geschreven();
-    return samples.size() >= 4410 && StilVanaf(samples, samples.size() - 4410);
-}
+bool Stil() { return StilAanHetEind(Schijfbestand()); }
+
+// One step either way, the mixer's rounding of an effect's level.
+constexpr int Afronding = 1;
 
 // A mono effect as the device writes it: in both channels, at the effects'
 // level. One step either way is left to the mixer's rounding.
@@ -100,13 +79,6 @@ QList<qint16> AlsGespeeld(const QList<qint16>& mono)
         stereo << gedempt << gedempt;
     }
     return stereo;
-}
-
-bool Bevat(const QList<qint16>& samples, qsizetype vanaf, const QList<qint16>& stuk)
-{
-    const auto bijna = [](qint16 a, qint16 b) { return std::abs(a - b) <= 1; };
-    return std::search(samples.begin() + vanaf, samples.end(), stuk.begin(), stuk.end(), bijna)
-           != samples.end();
 }
 
 int Piek(const QList<qint16>& samples, qsizetype vanaf)
@@ -236,25 +208,7 @@ qsizetype KlinkendeFrames(const QList<qint16>& samples, qsizetype vanaf = 0)
     return eerste < 0 ? 0 : (laatste - eerste) / 2 + 1;
 }
 
-qsizetype EersteKlank(const QList<qint16>& samples, qsizetype vanaf)
-{
-    for (qsizetype i = vanaf; i < samples.size(); ++i)
-        if (samples[i] != 0)
-            return i;
-    return -1;
-}
-
-// By how many frames the device's output runs ahead of GemengdeFrames: the
-// blocks of silence it wrote while it started. Known from the run's first
-// sound, which has played by the time a test asks.
-qint64 Voorsprong()
-{
-    const qint64 eerste = Audio::EersteKlankFrame();
-    const qsizetype inBestand = EersteKlank(Geschreven(), 0);
-    if (eerste < 0 || inBestand < 0)
-        return -1;
-    return inBestand / 2 - eerste;
-}
+qint64 Voorsprong() { return ::Voorsprong(Schijfbestand()); }
 
 } // namespace
 
@@ -332,7 +286,7 @@ private slots:
             return;
         }
         const QList<qint16>& verwacht = getikt == QStringLiteral("appel") ? goed : fout;
-        QVERIFY(Bevat(samples, voor, AlsGespeeld(verwacht.mid(0, 400))));
+        QVERIFY(Bevat(samples, voor, AlsGespeeld(verwacht.mid(0, 400)), Afronding));
     }
 
     // A right answer's sound has run to its end before the mark shows, and
@@ -354,7 +308,7 @@ private slots:
         });
         scherm.cmdControleer_Click();
         QVERIFY2(!bijMerk.isEmpty(), "the mark never showed");
-        QVERIFY(Bevat(bijMerk, voor, AlsGespeeld(goed.first(goed.size() - Naloop))));
+        QVERIFY(Bevat(bijMerk, voor, AlsGespeeld(goed.first(goed.size() - Naloop)), Afronding));
         QCOMPARE(puntenBijMerk, QStringLiteral("0"));
         QCOMPARE(scherm.lblScore->text(), QStringLiteral("1"));
     }
@@ -398,7 +352,7 @@ private slots:
             QVERIFY(StilVanaf(Geschreven(), voor));
             return;
         }
-        QVERIFY(Bevat(bijBericht, voor, AlsGespeeld(knal.mid(3000, 400))));
+        QVERIFY(Bevat(bijBericht, voor, AlsGespeeld(knal.mid(3000, 400)), Afronding));
     }
 
     // Not a WAV at all: nothing sounds and the game goes on.
@@ -580,7 +534,7 @@ private slots:
         // way only in where, within a block, each note starts.
         const QList<qint16> nieuw = NieuweVertolking(QFile::encodeName(pad));
         const qsizetype begin = EersteKlank(nieuw, 0);
-        QVERIFY(Bevat(samples, voor, nieuw.mid(begin + 2000, 2000)));
+        QVERIFY(Bevat(samples, voor, nieuw.mid(begin + 2000, 2000), Afronding));
     }
 
     // A file that calls itself MIDI but holds no playable tune is passed
@@ -781,7 +735,7 @@ private slots:
         QList<qint16> stereo;
         for (qint16 s : toon.mid(1000, 400))
             stereo << s << s;
-        QCOMPARE(Bevat(samples, voor, stereo), gebruikt);
+        QCOMPARE(Bevat(samples, voor, stereo, Afronding), gebruikt);
     }
 
     // Names that could reach outside the recordings' folder name no file.

@@ -3,6 +3,7 @@
 // sample, and the tests read it back.
 
 #include "Fixtures.h"
+#include "Schijfuitvoer.h"
 #include "sound/Audio.h"
 #include "sound/MediaSpeler.h"
 #include "sound/Muziekbewaring.h"
@@ -22,32 +23,9 @@ QTemporaryDir uitvoerMap;
 
 QString Schijfbestand() { return uitvoerMap.filePath(QStringLiteral("uitvoer.raw")); }
 
-QList<qint16> Samples(const QByteArray& bytes)
-{
-    QList<qint16> samples(bytes.size() / 2);
-    if (!samples.isEmpty())
-        std::memcpy(samples.data(), bytes.constData(), static_cast<size_t>(samples.size()) * 2);
-    return samples;
-}
+QList<qint16> Geschreven() { return ::Geschreven(Schijfbestand()); }
 
-// Everything the device has written so far, left and right interleaved.
-QList<qint16> Geschreven()
-{
-    QFile bestand(Schijfbestand());
-    return bestand.open(QIODevice::ReadOnly) ? Samples(bestand.readAll()) : QList<qint16>();
-}
-
-bool Stil()
-{
-    const QList<qint16> samples = Geschreven();
-    return samples.size() >= 4410
-           && std::all_of(samples.end() - 4410, samples.end(), [](qint16 s) { return s == 0; });
-}
-
-bool Bevat(const QList<qint16>& samples, qsizetype vanaf, const QList<qint16>& stuk)
-{
-    return std::search(samples.begin() + vanaf, samples.end(), stuk.begin(), stuk.end()) != samples.end();
-}
+bool Stil() { return StilAanHetEind(Schijfbestand()); }
 
 QStringList Bestanden(const QString& map, const QString& patroon)
 {
@@ -63,7 +41,7 @@ QList<qint16> Bewaard(const QString& map)
     QFile bestand(QDir(map).filePath(namen.first()));
     if (!bestand.open(QIODevice::ReadOnly))
         return {};
-    return Samples(bestand.readAll().mid(Muziekbewaring::KopGrootte));
+    return AlsSamples(bestand.readAll().mid(Muziekbewaring::KopGrootte));
 }
 
 } // namespace
@@ -122,7 +100,7 @@ private slots:
 
         voor = Geschreven().size();
         SpeelEnWacht();
-        QVERIFY(Bevat(Geschreven(), voor, Samples(patroon).mid(midden, 4000)));
+        QVERIFY(Bevat(Geschreven(), voor, AlsSamples(patroon).mid(midden, 4000)));
     }
 
     // A kept file that is not exactly what it should be is passed over: the
