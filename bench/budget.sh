@@ -302,6 +302,25 @@ tux_ronde() {
   stop_xvfb
 }
 
+# The floor: the plainest Qt Widgets program stepping like the fall, and a
+# silent SDL device with the game's blocks and with larger ones, each alone
+# on its own Xvfb and measured over the seconds a fall takes. What of the
+# game's share any program on these libraries pays on this machine.
+vloer_ronde() {
+  local r=$1 soort
+  for soort in "stap:stap" "geluid:geluid" "geluid1024:geluid 1024"; do
+    NU="the floor, ${soort#*:} (round $r)"
+    start_xvfb || return 0
+    # shellcheck disable=SC2086 # the mode and its block are two words
+    SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null "$VLOER" ${soort#*:} >/dev/null 2>&1 &
+    SPEL=$!
+    sleep 3
+    noteer "vloer_${soort%%:*}" vloer "$(over 8)"
+    stop_spel
+    stop_xvfb
+  done
+}
+
 cd "$BOUW" || exit 0
 if [ -x ./valtekst ]; then
   if verse_speelmap; then
@@ -319,6 +338,13 @@ if [ -x "$TUXTYPE" ]; then
   for r in $(seq "$RONDES"); do tux_ronde "$r"; done
 else
   NOTITIES+=("Tux Typing is not installed ($TUXTYPE): apt-get install tuxtype, or run ./scripts/bench")
+fi
+
+VLOER="$GEREEDSCHAP/vloer"
+if [ -x "$VLOER" ]; then
+  for r in $(seq "$RONDES"); do vloer_ronde "$r"; done
+else
+  NOTITIES+=("$VLOER is missing: the floor is not measured")
 fi
 
 # The middle of the samples with the unit, "–" without any; fewer samples
@@ -391,6 +417,20 @@ echo "Valtekst: idle over 15 s; the word from Starten to the ground: $(cel valdu
 echo "from the ground to the too-late message, frames and bang: $(cel explosieduur valtekst s); the help"
 echo "over 10 s. Tux Typing: idle over 15 s on its main menu; fish falling over 8 s in Fish Cascade,"
 echo "Easy. Tux Typing's instructions are a still page and Fish Cascade has no explosion."
+if [ -n "${UITKOMST[vloer_stap,vloer]:-}${UITKOMST[vloer_geluid,vloer]:-}" ]; then
+  echo
+  {
+    printf 'the floor on this machine, nothing of the game in it\tshare of a core\tsamples\n'
+    printf 'a Qt Widgets window, a word-sized label moved 2 pixels every 40 ms\t%s\t%s\n' \
+      "$(cel vloer_stap vloer %)" "$(proeven vloer_stap vloer)"
+    printf 'a silent SDL device with the game'"'"'s blocks\t%s\t%s\n' \
+      "$(cel vloer_geluid vloer %)" "$(proeven vloer_geluid vloer)"
+    printf 'a silent SDL device with 1024-frame blocks\t%s\t%s\n' \
+      "$(cel vloer_geluid1024 vloer %)" "$(proeven vloer_geluid1024 vloer)"
+  } | tabel
+  echo "Each alone on its own Xvfb, over 8 s, as the fall is measured; the game's fall is the first row"
+  echo "and the second together, plus what the game itself does in them."
+fi
 echo
 {
   printf 'samples, in the order taken\tValtekst\tTux Typing\n'

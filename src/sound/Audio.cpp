@@ -34,9 +34,6 @@ namespace Audio {
 
 namespace {
 
-// 22050 Hz is plenty for background tunes and short effects, and halves what
-// rendering a tune costs.
-constexpr int Frequentie = 22050;
 // Besides its own length, a sound may take this long to come out.
 constexpr Uint32 WachtMarge = 250;
 

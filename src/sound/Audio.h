@@ -93,6 +93,9 @@ void StopMuziek(const Muziek& muziek);
 // replaced, and for a file the synthesizer turned out unable to play.
 bool Speelt(const Muziek& muziek);
 
+// 22050 Hz is plenty for background tunes and short effects, and halves what
+// rendering a tune costs.
+constexpr int Frequentie = 22050;
 // Frames per block the device asks of the mixer. A sound starts with the
 // next block and a sound card holds about one more, so at 22050 Hz an effect
 // is heard at most two blocks (29 ms) after its cause. Every block wakes the
