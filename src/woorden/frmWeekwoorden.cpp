@@ -9,13 +9,12 @@
 #include "sound/WavKeuring.h"
 #include "woorden/Opname.h"
 #include "woorden/Weeklijst.h"
+#include "woorden/Weekvenster.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -25,7 +24,6 @@
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -41,13 +39,9 @@ constexpr quint32 Geweigerdkleur = 0x00C8C8FF;
 constexpr quint32 Fout = 0x002020B0;
 
 const QString Arial = QStringLiteral("Arial");
-const QString Titel = QStringLiteral("Woorden van de week");
 const QString OpnameMap = QStringLiteral("Geluid/woorden");
-const QString Extensie = QStringLiteral(".valtekst");
 
 // The dictionary's guesses shown at most: the likeliest few are the useful ones.
-
-QString Aanhalen(const QString& tekst) { return QStringLiteral("\u201C%1\u201D").arg(tekst); }
 
 QString AantalWoorden(int aantal)
 {
@@ -65,14 +59,6 @@ QString Opsomming(const QStringList& delen)
     if (delen.size() < 2)
         return delen.value(0);
     return delen.mid(0, delen.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" of ") + delen.last();
-}
-
-QString OpnamePad(const QString& woord) { return EigenPad(OpnameMap, woord + QStringLiteral(".wav")); }
-
-bool SchrijfHeel(const QString& pad, const QByteArray& inhoud)
-{
-    QSaveFile bestand(pad);
-    return bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit();
 }
 
 // A small microphone for the rows that have a recording, drawn here so it
@@ -120,6 +106,21 @@ QTableWidgetItem* Merk()
 }
 
 } // namespace
+
+QString Weekvenster::Aanhalen(const QString& tekst) { return QStringLiteral("\u201C%1\u201D").arg(tekst); }
+
+QString Weekvenster::OpnamePad(const QString& woord)
+{
+    return EigenPad(OpnameMap, woord + QStringLiteral(".wav"));
+}
+
+bool Weekvenster::SchrijfHeel(const QString& pad, const QByteArray& inhoud)
+{
+    QSaveFile bestand(pad);
+    return bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit();
+}
+
+using namespace Weekvenster;
 
 frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     : QWidget(ouder, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -845,115 +846,6 @@ void frmWeekwoorden::cmdWisOpname_Click()
             ZetOpnameMerk(rij);
     }
     ToonHuidige();
-}
-
-bool frmWeekwoorden::BewaarAls(const QString& pad)
-{
-    QMap<QString, QByteArray> opnamen;
-    for (const Weekwoord& woord : woorden) {
-        const QByteArray beeld = voorstel ? voorstelOpnamen.value(woord.woord) : LeraarsOpname(woord.woord);
-        if (!beeld.isEmpty())
-            opnamen.insert(woord.woord, beeld);
-    }
-    const QByteArray inhoud = opnamen.isEmpty() ? SchrijfValtekst(woorden) : SchrijfArchief(woorden, opnamen);
-    if (SchrijfHeel(pad, inhoud))
-        return true;
-    MsgBox(this,
-           QStringLiteral("Het bestand %1 kon niet bewaard worden.").arg(Aanhalen(QDir::toNativeSeparators(pad))),
-           Knoppen::OK, Pictogram::Uitroep, Titel);
-    return false;
-}
-
-bool frmWeekwoorden::Open(const QString& pad)
-{
-    const auto kan = [this, &pad](const QString& reden) {
-        MsgBox(this,
-               QStringLiteral("%1 kan niet geopend worden.").arg(Aanhalen(QFileInfo(pad).fileName())) + CrLf
-                   + reden,
-               Knoppen::OK, Pictogram::Uitroep, Titel);
-        return false;
-    };
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return kan(QStringLiteral("Het bestand is er niet, of mag niet gelezen worden."));
-    // Read with its limit, so no file is ever held larger than an archive may be.
-    const QByteArray inhoud = bestand.read(MaxArchief + 1);
-    if (inhoud.size() > MaxArchief)
-        return kan(QStringLiteral("Het bestand is te groot voor een lijst met woorden."));
-    Archief gelezen;
-    if (IsArchief(inhoud)) {
-        QString reden;
-        std::optional<Archief> archief = LeesArchief(inhoud, &reden);
-        if (!archief)
-            return kan(reden);
-        gelezen = std::move(*archief);
-    } else {
-        gelezen.lijst = LeesValtekst(inhoud);
-    }
-    if (gelezen.lijst.woorden.isEmpty()) {
-        if (!gelezen.lijst.geweigerd.isEmpty() && gelezen.lijst.geweigerd.size() == 1)
-            return kan(gelezen.lijst.geweigerd.first().reden);
-        return kan(QStringLiteral("Er staat geen woord in dat gebruikt kan worden."));
-    }
-    ToonVoorstel(gelezen.lijst.woorden, gelezen.opnamen, gelezen.lijst.geweigerd);
-    return true;
-}
-
-void frmWeekwoorden::Overnemen()
-{
-    if (!voorstel)
-        return;
-    if (!BewaarWeeklijst(woorden) || !BewaarWeekcategorieen(woorden, categorieen)) {
-        MsgBox(this,
-               QStringLiteral("De lijst kon niet bewaard worden (is de schijf vol, of mag er niet geschreven "
-                              "worden?). Je eigen lijst is niet veranderd."),
-               Knoppen::OK, Pictogram::Uitroep, Titel);
-        return;
-    }
-    // A shared list brings its words' recordings: they replace the ones of
-    // the same words, as the list replaces the list.
-    QStringList mislukt;
-    for (auto it = voorstelOpnamen.cbegin(); it != voorstelOpnamen.cend(); ++it) {
-        const bool inLijst = std::any_of(woorden.cbegin(), woorden.cend(),
-                                         [&it](const Weekwoord& w) { return w.woord == it.key(); });
-        if (!inLijst || !KanOpnameNoemen(it.key()) || it.value().size() > MaxOpname || !WavKlopt(it.value()))
-            continue;
-        if (!SchrijfHeel(OpnamePad(it.key()), it.value()))
-            mislukt.append(it.key());
-    }
-    eigenWoorden = woorden;
-    bewarenMislukt = false;
-    NaarEditor();
-    emit LijstGewijzigd();
-    emit Overgenomen();
-    if (!mislukt.isEmpty())
-        MsgBox(this,
-               QStringLiteral("De lijst is overgenomen, maar deze opnamen konden niet bewaard worden: %1.")
-                   .arg(mislukt.join(QStringLiteral(", "))),
-               Knoppen::OK, Pictogram::Uitroep, Titel);
-}
-
-void frmWeekwoorden::cmdBewaarAls_Click()
-{
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString pad = QFileDialog::getSaveFileName(this, QStringLiteral("Bewaar de woorden als"),
-                                               map + QStringLiteral("/woorden-van-de-week") + Extensie,
-                                               QStringLiteral("Woorden van de week (*.valtekst)"));
-    if (pad.isEmpty())
-        return;
-    if (!pad.endsWith(Extensie, Qt::CaseInsensitive))
-        pad += Extensie;
-    BewaarAls(pad);
-}
-
-void frmWeekwoorden::cmdOpen_Click()
-{
-    const QString pad =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Open woorden van de week"),
-                                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                     QStringLiteral("Woorden van de week (*.valtekst);;Alle bestanden (*)"));
-    if (!pad.isEmpty())
-        Open(pad);
 }
 
 void frmWeekwoorden::closeEvent(QCloseEvent* gebeurtenis)
