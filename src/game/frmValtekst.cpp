@@ -1,10 +1,8 @@
 #include "frmValtekst.h"
 
-#include "common/Kleuren.h"
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
 #include "game/Klankgelijk.h"
-#include "game/Pictogrammen.h"
 #include "leren/Leerrecord.h"
 #include "scores/frmScores1.h"
 #include "screens/frmEinde.h"
@@ -22,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 

@@ -615,8 +615,8 @@ private slots:
     {
         const QByteArray beeld = WavBeeld(goed);
         QList<qint64> vertragingen;
-        // Read once, before the loop: reading the whole output takes time, and
-        // no block may go by between the count and the call.
+        // Read once, before the loop: reading the output takes time, and no
+        // block may go by between the count and the call.
         const qint64 voorsprong = std::max<qint64>(Voorsprong(), 0);
         for (int keer = 0; keer < 5; ++keer) {
             QTRY_VERIFY(Stil());
