@@ -62,7 +62,7 @@ public:
         std::printf("message box: %s: %s\n", qPrintable(titel), qPrintable(tekst));
         return Knop::OK;
     }
-    std::optional<QString> InputBox(QWidget*, const QString&, const QString&, const QStringList&) override
+    std::optional<QString> InputBox(QWidget*, const QString&, const QString&, const QStringList&, int) override
     {
         return QString();
     }

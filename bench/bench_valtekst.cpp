@@ -53,7 +53,7 @@ public:
             bijBericht();
         return Knop::OK;
     }
-    std::optional<QString> InputBox(QWidget*, const QString&, const QString&, const QStringList&) override
+    std::optional<QString> InputBox(QWidget*, const QString&, const QString&, const QStringList&, int) override
     {
         return QString();
     }

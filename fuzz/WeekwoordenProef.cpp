@@ -24,9 +24,10 @@ QString Regelbreuk(const Inlezing& lijst)
 {
     if (lijst.woorden.size() > MaxWeekwoorden)
         return QStringLiteral("%1 words kept").arg(lijst.woorden.size());
-    // Each candidate adds at most one refusal before the count is looked at,
-    // and the line that tells what was left unread comes after.
-    if (lijst.geweigerd.size() > MaxWeigeringen + 1)
+    // The listed refusals, then at most a line that counts the others, the
+    // word the full list refused and the line that tells what was left
+    // unread.
+    if (lijst.geweigerd.size() > MaxWeigeringen + 3)
         return QStringLiteral("%1 refusals").arg(lijst.geweigerd.size());
     QSet<QString> gezien;
     for (const Weekwoord& w : lijst.woorden) {

@@ -17,6 +17,14 @@
 QString Naam;
 bool Bezig = false;
 
+QString NaamOpMaat(const QString& naam)
+{
+    qsizetype eind = 0;
+    for (int tekens = 0; eind < naam.size() && tekens < MaxNaamTekens; ++tekens)
+        eind += naam.at(eind).isHighSurrogate() && eind + 1 < naam.size() && naam.at(eind + 1).isLowSurrogate() ? 2 : 1;
+    return naam.left(eind);
+}
+
 namespace {
 
 QString gekozenMap;

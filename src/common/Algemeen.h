@@ -11,6 +11,13 @@
 extern QString Naam;
 extern bool Bezig;
 
+// A child's name is kept to this many characters: the name prompt takes no
+// more, and the record, the top ten and the class keep no more.
+inline constexpr int MaxNaamTekens = 30;
+// The first MaxNaamTekens characters of `naam`, as typed otherwise; a
+// character outside the basic plane counts once and is never cut in half.
+QString NaamOpMaat(const QString& naam);
+
 // Where the game's files are. Run from its build folder, with Data, Beeld and
 // Geluid beside the program, everything is in the program's folder. Installed,
 // the shipped files are read-only in the game's data folder, found relative

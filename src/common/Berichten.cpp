@@ -1,6 +1,7 @@
 #include "Berichten.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -35,7 +36,7 @@ public:
     }
 
     std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
-                                    const QStringList& keuzes) override
+                                    const QStringList& keuzes, int maxTekens) override
     {
         QInputDialog box(ouder);
         box.setWindowTitle(titel);
@@ -48,6 +49,12 @@ public:
             box.setComboBoxEditable(true);
         }
         box.setTextValue(QString());
+        // The typing field is the box's own line, or the list's when names
+        // are offered: each gets the limit. Qt counts a character outside
+        // the basic plane twice here, which only makes such a name shorter.
+        if (maxTekens > 0)
+            for (QLineEdit* regel : box.findChildren<QLineEdit*>())
+                regel->setMaxLength(maxTekens);
         if (box.exec() != QDialog::Accepted)
             return std::nullopt;
         return box.textValue();
@@ -76,7 +83,7 @@ Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pic
 }
 
 std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
-                                const QStringList& keuzes)
+                                const QStringList& keuzes, int maxTekens)
 {
-    return huidigeBerichten->InputBox(ouder, prompt, TitelOfProgramma(titel), keuzes);
+    return huidigeBerichten->InputBox(ouder, prompt, TitelOfProgramma(titel), keuzes, maxTekens);
 }

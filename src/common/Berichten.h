@@ -22,9 +22,12 @@ public:
     virtual Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen,
                         Pictogram pictogram, const QString& titel) = 0;
     // std::nullopt when the player cancels. `keuzes` are answers offered to
-    // pick from; anything else may still be typed.
+    // pick from; anything else may still be typed. With `maxTekens` above 0
+    // the box takes no more characters than that: the typing just stops,
+    // as a child knows from any form.
     virtual std::optional<QString> InputBox(QWidget* ouder, const QString& prompt,
-                                            const QString& titel, const QStringList& keuzes) = 0;
+                                            const QString& titel, const QStringList& keuzes,
+                                            int maxTekens) = 0;
 };
 
 // The boxes in use; nullptr returns to the Qt boxes. The caller keeps ownership.
@@ -39,4 +42,4 @@ inline const QString CrLf = QStringLiteral("\r\n");
 Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
             const QString& titel = QString());
 std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
-                                const QStringList& keuzes = {});
+                                const QStringList& keuzes = {}, int maxTekens = 0);

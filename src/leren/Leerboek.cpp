@@ -1,5 +1,7 @@
 #include "leren/Leerboek.h"
 
+#include "common/Algemeen.h"
+
 #include <QFile>
 #include <QHash>
 #include <QSqlError>
@@ -106,6 +108,16 @@ void StelIn(QSqlDatabase& db, const QString& engine, const QString& pad, const Q
     db.setConnectOptions(opties.join(QLatin1Char(';')));
 }
 
+// A look through every page of the file for damage in pages the opening
+// never reads (a disk's bad sector, a copy cut short). SQLite's quick check
+// reads the whole file once and skips matching the indexes to their tables:
+// 0.3 s for 300 000 answers (83 MB), where the full integrity check takes
+// 6 s. A server looks after its own pages: none there.
+QString Nakijkvraag(const QString& engine)
+{
+    return engine == PostgresMap ? QString() : QStringLiteral("PRAGMA quick_check(1)");
+}
+
 Boektoestand ToestandVan(const QString& engine, const QString& code)
 {
     if (engine == PostgresMap) {
@@ -186,9 +198,14 @@ Leerboek::~Leerboek()
         QSqlDatabase::removeDatabase(verbinding);
 }
 
+QString Leerboek::Kindnaam(const QString& naam)
+{
+    return NaamOpMaat(naam.trimmed()).trimmed();
+}
+
 QString Leerboek::Sleutel(const QString& naam)
 {
-    return naam.trimmed().toCaseFolded();
+    return Kindnaam(naam).toCaseFolded();
 }
 
 QString Leerboek::Sql(const QString& naam) const
@@ -294,12 +311,41 @@ bool Leerboek::InTransactie(const std::function<bool()>& werk)
         db.rollback();
         return false;
     }
-    if (!db.commit()) {
-        Mislukt(db.lastError());
-        db.rollback();
+    // COMMIT as a statement of our own, not QSqlDatabase::commit(): Qt's
+    // SQLite driver drops the engine's code from a failed commit, and with
+    // the journal in WAL the commit is where a full disk shows (the inserts
+    // only fill the cache). Without the code a full disk would read as a
+    // file that cannot be written at all.
+    QSqlQuery bevestig(db);
+    if (!bevestig.exec(QStringLiteral("COMMIT"))) {
+        Mislukt(bevestig.lastError());
+        bevestig.finish();
+        // SQLite has mostly rolled back by itself then; where not, the
+        // transaction must not stay open over the answers that wait.
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         return false;
     }
     return true;
+}
+
+Boektoestand Leerboek::Nakijken()
+{
+    if (!open)
+        return toestand = Boektoestand::Onbereikbaar;
+    toestand = Boektoestand::Goed;
+    const QString vraagtekst = Nakijkvraag(engine);
+    if (vraagtekst.isEmpty())
+        return toestand;
+    QSqlQuery vraag = NieuweVraag();
+    if (!vraag.exec(vraagtekst)) {
+        Mislukt(vraag.lastError());
+        return toestand;
+    }
+    // One row, "ok", for a sound file; otherwise the first fault found.
+    if (vraag.next() && vraag.value(0).toString() == QStringLiteral("ok"))
+        return toestand;
+    foutmelding = vraag.isValid() ? vraag.value(0).toString() : QStringLiteral("the check gave no answer");
+    return toestand = Boektoestand::Kapot;
 }
 
 std::optional<int> Leerboek::LeesVersie()
@@ -400,7 +446,7 @@ std::optional<qint64> Leerboek::KindId(const QString& naam, bool maak, QString* 
         // moment: whichever comes second finds it there.
         QSqlQuery nieuw(db);
         nieuw.prepare(Sql(QStringLiteral("kind_maak")));
-        nieuw.bindValue(QStringLiteral(":naam"), naam.trimmed());
+        nieuw.bindValue(QStringLiteral(":naam"), Kindnaam(naam));
         nieuw.bindValue(QStringLiteral(":sleutel"), sleutel);
         if (!Voer(nieuw))
             return std::nullopt;

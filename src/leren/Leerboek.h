@@ -78,13 +78,19 @@ public:
     // reported as unreachable, so an older game never spoils it.
     Boektoestand Open();
     bool IsOpen() const { return open; }
+    // Looks through the whole file for damage that the opening, which reads
+    // only the schema, does not meet: Kapot when there is some.
+    Boektoestand Nakijken();
     // The database's own words for the last failure, for a log.
     QString Foutmelding() const { return foutmelding; }
     Boektoestand LaatsteToestand() const { return toestand; }
     // The file, or the server's address without its password.
     QString Pad() const { return pad; }
 
-    // A name as the record knows a child: without case and surrounding spaces.
+    // A name as the record keeps it: without surrounding spaces, and no
+    // longer than a name may be (MaxNaamTekens), whoever hands it in.
+    static QString Kindnaam(const QString& naam);
+    // A name as the record knows a child: its Kindnaam without case.
     static QString Sleutel(const QString& naam);
 
     QStringList Namen();

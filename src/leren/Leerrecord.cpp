@@ -32,11 +32,16 @@ public:
     // Told of what was written, to send it to the class's server.
     Klasband* band = nullptr;
 
+    // Set once the file is found damaged: nothing more is written into it,
+    // so what somebody may rescue stays as it was, and the answers wait for
+    // the new record that takes its place.
+    bool kapot = false;
+
     // Writes every waiting answer in one transaction; on failure they stay
     // waiting, to go with the next answer or at the close.
     void Schrijf()
     {
-        if (!boek || !boek->IsOpen() || (wachtend.isEmpty() && wachtendeReeksen.isEmpty()))
+        if (!boek || !boek->IsOpen() || kapot || (wachtend.isEmpty() && wachtendeReeksen.isEmpty()))
             return;
         if (boek->Bewaar(wachtend)) {
             wachtend.clear();
@@ -47,9 +52,26 @@ public:
                 return;
             }
         }
-        const Boektoestand toestand = boek->LaatsteToestand();
         qWarning("Valtekst: %lld answers wait to be written: %s",
                  qlonglong(wachtend.size() + wachtendeReeksen.size()), qPrintable(boek->Foutmelding()));
+        Meld(boek->LaatsteToestand());
+    }
+
+    // The whole file looked through once, after the opening: damage in
+    // pages the opening never read is found now, not halfway a series.
+    void KijkNa()
+    {
+        if (boek && !kapot && boek->Nakijken() == Boektoestand::Kapot) {
+            qWarning("Valtekst: the record is damaged: %s", qPrintable(boek->Foutmelding()));
+            Meld(Boektoestand::Kapot);
+        }
+    }
+
+    // Tells the game's thread of a problem; damage also stops the writing.
+    void Meld(Boektoestand toestand)
+    {
+        if (toestand == Boektoestand::Kapot)
+            kapot = true;
         QMetaObject::invokeMethod(record, [r = record, toestand] { emit r->SchrijvenMislukt(toestand); },
                                   Qt::QueuedConnection);
     }
@@ -65,7 +87,12 @@ Leerrecord::Leerrecord(QObject* ouder) : QObject(ouder), klok([] { return QDateT
     schrijver->moveToThread(&draad);
     connect(&draad, &QThread::finished, schrijver, &QObject::deleteLater);
     connect(this, &Leerrecord::SchrijvenMislukt, this, [this](Boektoestand toestand) {
-        if (!gemeld.contains(int(toestand)))
+        // Damage is never passed over, nor put behind another problem: each
+        // damaged file must be laid aside, and the writer tells of it once
+        // a file.
+        if (teMelden == Boektoestand::Kapot)
+            return;
+        if (toestand == Boektoestand::Kapot || !gemeld.contains(int(toestand)))
             teMelden = toestand;
     });
     draad.start();
@@ -81,7 +108,14 @@ Leerrecord::Leerrecord(QObject* ouder) : QObject(ouder), klok([] { return QDateT
     // The game may end without its main screen being destroyed: the last
     // answers are written before the program goes all the same.
     if (QCoreApplication* toepassing = QCoreApplication::instance())
-        connect(toepassing, &QCoreApplication::aboutToQuit, this, [this] { WachtOpSchrijven(5000); });
+        connect(toepassing, &QCoreApplication::aboutToQuit, this, [this] {
+            WachtOpSchrijven(5000);
+            // Damage found while the last answers were written would lose
+            // them with the file: said now, they go into a new record.
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+            if (teMelden == Boektoestand::Kapot)
+                ToonMelding(nullptr);
+        });
 }
 
 Leerrecord::~Leerrecord()
@@ -110,8 +144,12 @@ Resultaat Leerrecord::OpDraad(const std::function<Resultaat(Leerboek&)>& werk)
     QMetaObject::invokeMethod(
         schrijver,
         [&] {
-            if (schrijver->boek)
-                resultaat = werk(*schrijver->boek);
+            if (!schrijver->boek)
+                return;
+            resultaat = werk(*schrijver->boek);
+            // Damage met while reading is as much damage as met while writing.
+            if (schrijver->boek->LaatsteToestand() == Boektoestand::Kapot && !schrijver->kapot)
+                schrijver->Meld(Boektoestand::Kapot);
         },
         Qt::BlockingQueuedConnection);
     return resultaat;
@@ -152,17 +190,59 @@ bool Leerrecord::Open(QWidget* ouder)
         Meld(ouder, toestand);
     }
     open = toestand == Boektoestand::Goed;
-    if (open && !klasAdres)
+    if (!open)
+        return false;
+    // Queued behind the names and boxes the start asks for, so the name
+    // prompt does not wait for it; the answers of the first words wait
+    // behind it instead.
+    QMetaObject::invokeMethod(schrijver, [s = schrijver] { s->KijkNa(); });
+    if (!klasAdres)
         klasAdres = KlasAdres();
-    if (open && klasAdres && *klasAdres) {
-        band = std::make_unique<Klasband>(pad, **klasAdres);
-        connect(band.get(), &Klasband::StandGewijzigd, this, &Leerrecord::KlasGewijzigd);
-        QMetaObject::invokeMethod(schrijver, [s = schrijver, b = band.get()] { s->band = b; },
-                                  Qt::BlockingQueuedConnection);
-        band->ProbeerOpnieuw();
-        LeesKlaswoorden();
-    }
+    BeginKlasband();
     return open;
+}
+
+void Leerrecord::BeginKlasband()
+{
+    if (!klasAdres || !*klasAdres)
+        return;
+    band = std::make_unique<Klasband>(BoekPad(), **klasAdres);
+    connect(band.get(), &Klasband::StandGewijzigd, this, &Leerrecord::KlasGewijzigd);
+    QMetaObject::invokeMethod(schrijver, [s = schrijver, b = band.get()] { s->band = b; },
+                              Qt::BlockingQueuedConnection);
+    band->ProbeerOpnieuw();
+    LeesKlaswoorden();
+}
+
+void Leerrecord::VervangKapotBoek(QWidget* ouder)
+{
+    const QString pad = BoekPad();
+    const QString opzij = OpzijPad(pad, Nu().date());
+    Meld(ouder, Boektoestand::Kapot, opzij);
+    // The class's link reads the same file on a connection of its own: it
+    // lets go first, and starts again on the new file.
+    QMetaObject::invokeMethod(schrijver, [s = schrijver] { s->band = nullptr; }, Qt::BlockingQueuedConnection);
+    band.reset();
+    bool opzijGelegd = false;
+    QMetaObject::invokeMethod(
+        schrijver,
+        [&] {
+            // Closed before it moves, so its journal moves with it whole and
+            // no connection writes into it afterwards.
+            schrijver->boek.reset();
+            opzijGelegd = LegOpzij(pad, opzij);
+            schrijver->kapot = !opzijGelegd;
+        },
+        Qt::BlockingQueuedConnection);
+    const Boektoestand toestand = opzijGelegd ? OpenBoek(pad) : Boektoestand::Onbereikbaar;
+    open = toestand == Boektoestand::Goed;
+    if (!open) {
+        Meld(ouder, toestand);
+        return;
+    }
+    // What waited for the damaged file goes into the new one.
+    QMetaObject::invokeMethod(schrijver, [s = schrijver] { s->Schrijf(); });
+    BeginKlasband();
 }
 
 void Leerrecord::ZetKlas(const std::optional<QUrl>& adres)
@@ -244,7 +324,7 @@ QStringList Leerrecord::BekendeNamen()
 
 void Leerrecord::KiesKind(const QString& naam)
 {
-    kind = naam.trimmed();
+    kind = Leerboek::Kindnaam(naam);
     vakken.clear();
     if (!open || kind.isEmpty())
         return;
@@ -334,7 +414,10 @@ void Leerrecord::ToonMelding(QWidget* ouder)
         return;
     const Boektoestand toestand = *teMelden;
     teMelden.reset();
-    Meld(ouder, toestand);
+    if (toestand == Boektoestand::Kapot)
+        VervangKapotBoek(ouder);
+    else
+        Meld(ouder, toestand);
 }
 
 void Leerrecord::Meld(QWidget* ouder, Boektoestand toestand, const QString& opzij)

@@ -94,8 +94,10 @@ public slots:
 
 public:
 
-    // Says a problem met while writing, once for each kind of problem; the
-    // main screen calls it between words, never while one falls.
+    // Says a problem met while writing or reading, once for each kind of
+    // problem; the main screen calls it between words, never while one
+    // falls. A damaged file is laid aside then, after the message, as at
+    // the opening, and the answers that waited go into the new record.
     void ToonMelding(QWidget* ouder);
     // Waits up to `ms` for every answer told so far to be written; true when
     // none is left waiting.
@@ -132,6 +134,12 @@ private:
     static bool LegOpzij(const QString& pad, const QString& opzij);
 
     void LeesKlaswoorden();
+    // Starts the link to the class's server on the record's file, when the
+    // record is in a class.
+    void BeginKlasband();
+    // Says that the file is damaged and where it goes, lays it aside, and
+    // writes what waited into a new record.
+    void VervangKapotBoek(QWidget* ouder);
 
     QThread draad;
     Schrijver* schrijver = nullptr;

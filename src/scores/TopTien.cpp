@@ -87,7 +87,7 @@ void VoegInTabel(TopTabel& tabel, const QString& naam, double score, double nive
         tabel.TopScore[i] = tabel.TopScore[i - 1];
         tabel.TopNiveau[i] = tabel.TopNiveau[i - 1];
     }
-    tabel.TopNaam[positie] = naam;
+    tabel.TopNaam[positie] = NaamOpMaat(naam);
     tabel.TopScore[positie] = score;
     tabel.TopNiveau[positie] = niveau;
 }

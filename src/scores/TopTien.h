@@ -38,7 +38,8 @@ QByteArray SchrijfTopTien(const TopTabel& tabel);
 QString LijstRegel(const TopTabel& tabel, int i);
 
 // Offers a running score to the table: it enters only when it beats the
-// tenth, below every entry with the same score; the tenth drops out.
+// tenth, below every entry with the same score; the tenth drops out. The
+// name enters cut to MaxNaamTekens characters.
 void VoegInTabel(TopTabel& tabel, const QString& naam, double score, double niveau);
 
 // A number as the file and the list write it: a whole number below 1e15 as

@@ -133,9 +133,12 @@ void frmIntro::Timer1_Timer()
     // The record is opened before the name is asked, so the names it knows
     // can be offered; a problem with it is said first.
     hoofdscherm.Leren->Open(&hoofdscherm);
-    Naam = InputBox(&hoofdscherm, NaamVraag, QStringLiteral("JE NAAM IS ..."),
-                    hoofdscherm.Leren->BekendeNamen())
-               .value_or(QString());
+    // The box stops taking letters at the limit; a name that came in longer
+    // all the same (pasted past the box) is cut, so the greeting, the top
+    // ten and the record all show the same name.
+    Naam = NaamOpMaat(InputBox(&hoofdscherm, NaamVraag, QStringLiteral("JE NAAM IS ..."),
+                               hoofdscherm.Leren->BekendeNamen(), MaxNaamTekens)
+                          .value_or(QString()));
     if (Naam.isEmpty())
         Naam = QStringLiteral("vriendje");
     hoofdscherm.Leren->KiesKind(Naam);

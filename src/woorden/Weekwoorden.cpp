@@ -181,23 +181,137 @@ void Stop(Inlezing& lijst, QStringView tekst, qsizetype vanaf, Vorm vorm)
                                       : QStringLiteral("nog %1 regels niet gelezen").arg(rest)});
 }
 
+bool IsOpsommingsteken(QChar c)
+{
+    return c == u'-' || c == u'*' || c == QChar(0x2013) || c == QChar(0x2014) || c == QChar(0x2022)
+           || c == QChar(0x00B7) || c == QChar(0x25AA) || c == QChar(0x25CF) || c == QChar(0x25E6)
+           || c == QChar(0x25CB) || c == QChar(0x2023) || c == QChar(0x2043);
+}
+
+bool IsCijfer(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// How long the list mark at the start of a pasted line is, with the space
+// after it: "1.", "2)", "3 -", "(4)", "b)", a bullet. 0 when the line has
+// none; a word that starts with a digit ("3D") is no mark.
+qsizetype Opsomming(QStringView regel)
+{
+    qsizetype i = 0;
+    const auto spaties = [&] {
+        while (i < regel.size() && regel[i].isSpace())
+            ++i;
+    };
+    spaties();
+    const qsizetype begin = i;
+    if (i < regel.size() && IsOpsommingsteken(regel[i])) {
+        if (++i < regel.size() && !regel[i].isSpace())
+            return 0;
+        spaties();
+        return i;
+    }
+    const bool haakje = i < regel.size() && regel[i] == u'(';
+    i += haakje;
+    const qsizetype cijfers = i;
+    while (i < regel.size() && i - cijfers < 3 && IsCijfer(regel[i]))
+        ++i;
+    // A letter counts only with its bracket: "a)", not "a." (an abbreviation).
+    const bool letter = i == cijfers && i < regel.size() && regel[i].isLower() && regel[i].unicode() < 0x80;
+    i += letter;
+    if (i == cijfers || i >= regel.size())
+        return 0;
+    if (regel[i] == u')' || (!haakje && !letter && (regel[i] == u'.' || regel[i] == u':'))) {
+        ++i;
+        // "1.5" is a number, not a mark.
+        if (i < regel.size() && IsCijfer(regel[i]))
+            return 0;
+        spaties();
+        return i;
+    }
+    if (haakje || letter || !regel[i].isSpace())
+        return 0;
+    spaties();
+    if (i >= regel.size() || !IsOpsommingsteken(regel[i]) || regel[i] == u'*')
+        return 0;
+    ++i;
+    if (i < regel.size() && !regel[i].isSpace())
+        return 0;
+    spaties();
+    return i > begin ? i : 0;
+}
+
+// Punctuation that stands around a word in a sentence or a list (a full
+// stop, a comma, quotes, brackets) and is never part of a word to drill.
+// Hyphens and apostrophes stay: "zee-egel", "auto's", "'s-avonds" keep them;
+// so do < and >, which say the paste holds markup.
+bool IsLeestekenRond(QChar c)
+{
+    if (c == u'\'' || c == QChar(0x2019) || c == QChar(0x2018))
+        return false;
+    switch (c.category()) {
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A pasted word without the punctuation around it: "fietsenstalling." and
+// "\"fiets\"," are the words fietsenstalling and fiets. Single quotes go
+// only in pairs, as a leading apostrophe belongs to "'s-avonds".
+QStringView ZonderLeestekens(QStringView woord)
+{
+    for (;;) {
+        const qsizetype voor = woord.size();
+        woord = woord.trimmed();
+        while (!woord.isEmpty() && IsLeestekenRond(woord.front()))
+            woord = woord.sliced(1);
+        while (!woord.isEmpty() && IsLeestekenRond(woord.back()))
+            woord.chop(1);
+        if (woord.size() >= 2 && (woord.front() == u'\'' || woord.front() == QChar(0x2018))
+            && (woord.back() == u'\'' || woord.back() == QChar(0x2019)))
+            woord = woord.sliced(1, woord.size() - 2);
+        if (woord.size() == voor)
+            return woord;
+    }
+}
+
 // Reads the lines of `tekst` into `lijst`: a line with a tab is a word and
 // its sentence; any other line is one word in a file, and in a paste split
-// at commas, semicolons and white space. Each word is taken as it is found,
-// so a line of a million words costs no more than the words read from it.
+// at commas, semicolons and white space. A paste loses its list marks and
+// the punctuation around its words. Each word is taken as it is found, so a
+// line of a million words costs no more than the words read from it.
+//
+// Reading goes on past MaxWeigeringen refusals, until the list is full: a
+// paste may hold many usable words after much that is not. Only the first
+// refusals are listed, then one line that counts the others.
 void LeesRegels(Inlezing& lijst, QStringView tekst, Vorm vorm)
 {
     const qsizetype eerdereWeigeringen = lijst.geweigerd.size();
-    // Takes one candidate that starts at `vanaf` and whose line goes on at
-    // `na`; false when reading stops.
-    const auto neem = [&](QStringView woord, QStringView zin, qsizetype vanaf, qsizetype na) {
+    qsizetype verzwegen = 0;
+    const auto telVerzwegen = [&] {
+        if (verzwegen > 0)
+            lijst.geweigerd.append({QString(QChar(0x2026)),
+                                    verzwegen == 1 ? QStringLiteral("nog 1 andere geweigerd")
+                                                   : QStringLiteral("nog %1 andere geweigerd").arg(verzwegen)});
+        verzwegen = 0;
+    };
+    // Takes one candidate whose line goes on at `na`; false when reading
+    // stops.
+    const auto neem = [&](QStringView woord, QStringView zin, qsizetype na) {
+        if (vorm == Vorm::Geplakt)
+            woord = ZonderLeestekens(woord);
         if (IsLeeg(woord) && IsLeeg(zin))
             return true;
-        if (lijst.geweigerd.size() - eerdereWeigeringen >= MaxWeigeringen) {
-            Stop(lijst, tekst, vanaf, vorm);
-            return false;
-        }
         const bool wasVol = lijst.woorden.size() >= MaxWeekwoorden;
+        if (wasVol)
+            telVerzwegen();
+        const qsizetype weigeringen = lijst.geweigerd.size();
         if (IsLeeg(woord))
             lijst.geweigerd.append({Kort(zin), QStringLiteral("geen woord bij deze zin")});
         else
@@ -206,20 +320,26 @@ void LeesRegels(Inlezing& lijst, QStringView tekst, Vorm vorm)
             Stop(lijst, tekst, na, vorm);
             return false;
         }
+        if (lijst.geweigerd.size() > weigeringen && weigeringen - eerdereWeigeringen >= MaxWeigeringen) {
+            lijst.geweigerd.resize(weigeringen);
+            ++verzwegen;
+        }
         return true;
     };
     qsizetype begin = 0;
-    while (begin < tekst.size()) {
+    for (; begin < tekst.size(); ++begin) {
         qsizetype eind = begin;
         while (eind < tekst.size() && !IsRegeleinde(tekst[eind], vorm))
             ++eind;
+        if (vorm == Vorm::Geplakt)
+            begin += Opsomming(tekst.sliced(begin, eind - begin));
         const QStringView regel = tekst.sliced(begin, eind - begin);
         const qsizetype tab = regel.indexOf(u'\t');
         if (tab >= 0) {
-            if (!neem(regel.left(tab), regel.sliced(tab + 1), begin, eind))
+            if (!neem(regel.left(tab), regel.sliced(tab + 1), eind))
                 return;
         } else if (vorm == Vorm::Bestand) {
-            if (!neem(regel, {}, begin, eind))
+            if (!neem(regel, {}, eind))
                 return;
         } else {
             qsizetype i = 0;
@@ -229,12 +349,13 @@ void LeesRegels(Inlezing& lijst, QStringView tekst, Vorm vorm)
                 const qsizetype woordBegin = i;
                 while (i < regel.size() && !IsScheiding(regel[i]))
                     ++i;
-                if (i > woordBegin && !neem(regel.sliced(woordBegin, i - woordBegin), {}, begin + woordBegin, begin + i))
+                if (i > woordBegin && !neem(regel.sliced(woordBegin, i - woordBegin), {}, begin + i))
                     return;
             }
         }
-        begin = eind + 1;
+        begin = eind;
     }
+    telVerzwegen();
 }
 
 // The text of a shared list, whatever encoding a teacher's editor chose.

@@ -42,9 +42,9 @@ inline constexpr int MinWeekLetters = 2;
 inline constexpr int MaxWeekLetters = 30;
 // A sentence longer than this is cut to it, as no dictation needs more.
 inline constexpr int MaxZinLengte = 200;
-// One reading refuses no more than this many candidates: then it stops, with
-// a last line that tells how many lines were left unread, so a pasted file
-// of junk never becomes a list of 100 000 refusals.
+// One reading lists no more than this many refusals, then one line that
+// counts the others, so a pasted file of junk never becomes a list of
+// 100 000 refusals; the reading itself goes on until the list is full.
 inline constexpr int MaxWeigeringen = 100;
 // The first line of a shared list.
 inline constexpr char ValtekstKop[] = "Valtekst-woorden 1";
@@ -64,6 +64,9 @@ void VoegToe(Inlezing& lijst, const Weekwoord& kandidaat);
 
 // Pasted or typed text: a line with a tab is a word and its sentence; any
 // other line is split at commas, semicolons and white space into words.
+// A list mark at a line's start ("1.", "2)", "3 -", a bullet) and the
+// punctuation around a word (a full stop, a comma, quotes, brackets) are
+// left out; hyphens and apostrophes that belong to a word stay.
 // Reading stops early once the list is full, so a paste of 100 000 lines
 // costs no more than one of 500 words. The words in `al` are the list so far:
 // the result's words start with them, followed by the new ones.

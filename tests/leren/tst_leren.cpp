@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
 #include "PostgresCluster.h"
+#include "common/Algemeen.h"
 #include "leren/Leerboek.h"
 #include "leren/Leerrecord.h"
 #include "leren/Leitner.h"
@@ -26,8 +27,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -173,6 +178,65 @@ Antwoord Zeg(const QString& naam, const QString& woord, int niveau, const QStrin
     return Antwoord{naam, woord, niveau, getikt, uitkomst,
                     Maandag.addDays(dag).startOfDay().addSecs(10 * 3600), duurMs};
 }
+
+// A small tmpfs mounted on a folder for as long as it lives, unmounted when
+// it goes, also after a failed check. Mounting needs root, and a machine may
+// forbid it even then (a container without the right): `reden` says why
+// there is none.
+struct KleineSchijf
+{
+    KleineSchijf(const QString& map, int kilobytes) : map(map)
+    {
+        if (!QDir().mkpath(map)) {
+            reden = QStringLiteral("cannot make %1").arg(map);
+            return;
+        }
+        const QByteArray opties = QByteArrayLiteral("size=") + QByteArray::number(kilobytes) + 'k';
+        gemount = ::mount("valtekst-test", QFile::encodeName(map).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          opties.constData()) == 0;
+        if (!gemount)
+            reden = QStringLiteral("mounting a %1 KiB tmpfs is not allowed here (%2): it needs root "
+                                   "and the right to mount")
+                        .arg(kilobytes)
+                        .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    ~KleineSchijf()
+    {
+        // Lazily, so a file some connection still holds does not keep it.
+        if (gemount)
+            ::umount2(QFile::encodeName(map).constData(), MNT_DETACH);
+    }
+    KleineSchijf(const KleineSchijf&) = delete;
+    KleineSchijf& operator=(const KleineSchijf&) = delete;
+
+    // Fills what is left with one file; false when the disk did not fill.
+    bool Vul()
+    {
+        const int bestand = ::open(QFile::encodeName(VulPad()).constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (bestand < 0)
+            return false;
+        const QByteArray blok(4096, '\x5a');
+        int fout = 0;
+        while (fout == 0)
+            fout = ::write(bestand, blok.constData(), blok.size()) < 0 ? errno : 0;
+        ::close(bestand);
+        return fout == ENOSPC;
+    }
+    // Gives back `kilobytes` of what the filling took; all of it when none
+    // are given.
+    bool MaakPlaats(qint64 kilobytes = -1)
+    {
+        if (kilobytes < 0)
+            return QFile::remove(VulPad());
+        const qint64 grootte = QFileInfo(VulPad()).size();
+        return QFile::resize(VulPad(), std::max<qint64>(0, grootte - kilobytes * 1024));
+    }
+    QString VulPad() const { return map + QStringLiteral("/vulsel"); }
+
+    QString map;
+    bool gemount = false;
+    QString reden;
+};
 
 // A text as an SQL literal, for the test's own counting.
 QString Letterlijk(QString tekst)
@@ -325,7 +389,7 @@ private slots:
     void opslagHoudtNamenEnWoordenAlsGegevens()
     {
         OPSLAG(opslag);
-        const QString naam = QStringLiteral("Ann'); DROP TABLE antwoorden;--");
+        const QString naam = QStringLiteral("Ann'); DROP TABLE antwoorden--");
         const QString woord = QStringLiteral("a\"b'c; DELETE FROM vakken; \\' $1 ? :kind");
         const QString getikt = QStringLiteral("' OR 1=1 -- \\x00 ĳsbeer é ß 🐳");
         {
@@ -363,6 +427,25 @@ private slots:
     // The boxes and the figures of "Mijn voortgang" for a known week, the
     // same on every engine; forgetting a child removes it and nothing of
     // another.
+    // A name longer than a name may be, from whatever computer of the class
+    // it comes, is kept cut to 30 characters, and the child is found by
+    // the long name and the cut one alike.
+    void opslagKortLangeNamen_data() { Motoren(); }
+    void opslagKortLangeNamen()
+    {
+        OPSLAG(opslag);
+        const QString lang = QStringLiteral("Annemarie-Sophie van den Berghe-Willems");
+        const QString kort = lang.left(MaxNaamTekens);
+        const std::unique_ptr<Leerboek> boek = opslag.Boek(QStringLiteral("boek"));
+        QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
+        QVERIFY2(boek->Bewaar({Zeg(lang, QStringLiteral("schelp"), 1, QString(), Uitkomst::Fout, 0),
+                               Zeg(kort, QStringLiteral("kasteel"), 1, QString(), Uitkomst::Fout, 0)}),
+                 qPrintable(boek->Foutmelding()));
+        QCOMPARE(boek->Namen(), QStringList{kort});
+        QCOMPARE(boek->LeesVakken(lang)->size(), 2);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT MAX(LENGTH(naam)) FROM kinderen")), MaxNaamTekens);
+    }
+
     void opslagTeltVoortgangEnVergeet_data() { Motoren(); }
     void opslagTeltVoortgangEnVergeet()
     {
@@ -651,7 +734,7 @@ private slots:
     {
         SpeelMap map;
         GescripteBerichten berichten;
-        const QString naam = QStringLiteral("Ann'); DROP TABLE antwoorden;--");
+        const QString naam = QStringLiteral("Ann'); DROP TABLE antwoorden--");
         const QString woord = QStringLiteral("a\"b'c; DELETE FROM vakken;");
         {
             Record r;
@@ -757,6 +840,64 @@ private slots:
         r.record.Bewaar(QStringLiteral("schelp"), 1, QString(), Uitkomst::TeLaat, 100);
         QVERIFY(r.record.WachtOpSchrijven(5000));
         QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 1);
+    }
+
+    // A file damaged in pages the opening never reads (here the middle of
+    // the answers) opens well. The first look through it finds the damage:
+    // it is said between words, the file is laid aside untouched only after
+    // that, and the answers told meanwhile land in the new record.
+    void kapotInHetMiddenGaatOpzij()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        {
+            Record r;
+            QVERIFY(r.record.Open(nullptr));
+            r.record.KiesKind(QStringLiteral("Lotte"));
+            for (int i = 0; i < 2000; ++i)
+                r.record.Bewaar(QStringLiteral("woord%1").arg(i), 1, QString(200, u'x'), Uitkomst::Fout, i);
+            QVERIFY(r.record.WachtOpSchrijven(30000));
+        }
+        QVERIFY(!QFileInfo::exists(pad + QStringLiteral("-wal")));
+        QFile bestand(pad);
+        QVERIFY(bestand.open(QIODevice::ReadWrite));
+        constexpr qint64 Blad = 4096;
+        const qint64 bladen = bestand.size() / Blad;
+        QVERIFY2(bladen > 100, qPrintable(QString::number(bladen)));
+        QVERIFY(bestand.seek(bladen / 2 * Blad));
+        QVERIFY(bestand.write(QByteArray(8 * Blad, '\x5a')) == 8 * Blad);
+        bestand.close();
+        const QByteArray kapot = Inhoud(pad);
+
+        bool nogOpZijnPlaats = false;
+        berichten.terwijlOpen = [&] { nogOpZijnPlaats = Inhoud(pad) == kapot; };
+        Record r;
+        QVERIFY(r.record.Open(nullptr));
+        QVERIFY(berichten.berichten.isEmpty());
+        r.record.KiesKind(QStringLiteral("Lotte"));
+        r.record.Bewaar(QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 100);
+        r.record.Bewaar(QStringLiteral("kasteel"), 1, QString(), Uitkomst::TeLaat, 100);
+        QVERIFY(!r.record.WachtOpSchrijven(10000));
+        QCoreApplication::processEvents();
+        r.record.ToonMelding(nullptr);
+        QCOMPARE(berichten.berichten.size(), 1);
+        QCOMPARE(berichten.berichten.at(0).titel, QStringLiteral("LEERBOEK BESCHADIGD"));
+        QVERIFY(nogOpZijnPlaats);
+        const QString opzij = map.filePath(QStringLiteral("Data/leerboek-kapot-2026-12-14.sqlite"));
+        QVERIFY2(berichten.berichten.at(0).tekst.contains(QDir::toNativeSeparators(opzij)),
+                 qPrintable(berichten.berichten.at(0).tekst));
+        QCOMPARE(Inhoud(opzij), kapot);
+
+        QVERIFY(r.record.WachtOpSchrijven(10000));
+        r.record.Bewaar(QStringLiteral("olifant"), 1, QStringLiteral("olifant"), Uitkomst::Goed, 100);
+        QVERIFY(r.record.WachtOpSchrijven(10000));
+        QCoreApplication::processEvents();
+        r.record.ToonMelding(nullptr);
+        QCOMPARE(berichten.berichten.size(), 1);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 3);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM vakken")), 2);
+        QCOMPARE(Inhoud(opzij), kapot);
     }
 
     // A record that cannot be opened, or is of a newer game: said once, the
@@ -875,6 +1016,48 @@ private slots:
         QVERIFY(!boek.Bewaar(veel));
         QCOMPARE(boek.LaatsteToestand(), Boektoestand::Vol);
         QVERIFY(boek.LeesVakken(QStringLiteral("Lotte"))->isEmpty());
+    }
+
+    // A real disk running full: the inserts go into the cache and the
+    // commit is what fails. The parent is told the truth once (the answers
+    // wait and are written when there is room), and at the close every
+    // answer lands, whether all the room came back or just enough.
+    void volleSchijfVerliestNiets_data()
+    {
+        QTest::addColumn<qint64>("vrij");
+        QTest::newRow("alles weer vrij") << qint64(-1);
+        QTest::newRow("net genoeg vrij") << qint64(64);
+    }
+    void volleSchijfVerliestNiets()
+    {
+        QFETCH(qint64, vrij);
+        SpeelMap map;
+        GescripteBerichten berichten;
+        KleineSchijf schijf(map.filePath(QStringLiteral("Data")), 2048);
+        if (!schijf.gemount)
+            QSKIP(qPrintable(schijf.reden));
+        const QString pad = map.filePath(QStringLiteral("Data/leerboek.sqlite"));
+        {
+            Record r;
+            QVERIFY(r.record.Open(nullptr));
+            r.record.KiesKind(QStringLiteral("Lotte"));
+            r.record.Bewaar(QStringLiteral("schelp"), 1, QStringLiteral("schlep"), Uitkomst::Fout, 100);
+            QVERIFY(r.record.WachtOpSchrijven(10000));
+            QVERIFY(schijf.Vul());
+            for (int i = 0; i < 40; ++i) {
+                r.record.Bewaar(QStringLiteral("woord%1").arg(i), 1, QStringLiteral("x"), Uitkomst::Fout, i);
+                QVERIFY(!r.record.WachtOpSchrijven(10000));
+                QCoreApplication::processEvents();
+                r.record.ToonMelding(nullptr);
+            }
+            QCOMPARE(berichten.berichten.size(), 1);
+            QCOMPARE(berichten.berichten.at(0).titel, QStringLiteral("SCHIJF VOL"));
+            QVERIFY2(berichten.berichten.at(0).tekst.contains(QStringLiteral("schrijft ze weg zodra er weer plaats is")),
+                     qPrintable(berichten.berichten.at(0).tekst));
+            QVERIFY(schijf.MaakPlaats(vrij));
+        }
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 41);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM vakken")), 41);
     }
 
     // Two copies of the game for two children on one login: both keep all

@@ -327,6 +327,7 @@ private slots:
         QTest::newRow("regeleinde") << "a\r\nb" << "a  b";
         QTest::newRow("buiten windows-1252") << "Łucja 😀" << "?ucja ?";
         QTest::newRow("komma") << "Jan, Piet" << "Jan, Piet";
+        QTest::newRow("langer dan 30 tekens") << QString(31, u'n') << QString(30, u'n');
     }
     void naamMetAanhalingstekensBlijftEenNaam()
     {

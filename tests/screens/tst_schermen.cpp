@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -63,6 +64,12 @@ private slots:
         QTest::newRow("annuleren") << std::optional<QString>() << "vriendje";
         QTest::newRow("twintig tekens") << std::optional<QString>(QString(20, u'k'))
                                         << QString(20, u'k');
+        // Past the box all the same (the box itself stops at 30): cut.
+        QTest::newRow("veertig tekens") << std::optional<QString>(QString(40, u'k'))
+                                        << QString(30, u'k');
+        const QString lach = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("tekens buiten het basisvlak")
+            << std::optional<QString>(QStringLiteral("Sam") + lach.repeated(30)) << QStringLiteral("Sam") + lach.repeated(27);
     }
     void opstartenVraagtDeNaam()
     {
@@ -85,6 +92,7 @@ private slots:
                  QStringList{QStringLiteral("JE NAAM IS ...|Vul even je naam in. (maximum 15 tekens "
                                             "a.u.b.)\r\n\r\nGebruik in dit scherm even de knop "
                                             "'HELP'\r\nvoor iets meer uitleg bij dit programma.")});
+        QCOMPARE(berichten->maxima, QList<int>{MaxNaamTekens});
         QVERIFY(frmValtekst::Geladen() && frmValtekst::Geladen()->isVisible());
         // The record follows the child by the name it typed.
         QCOMPARE(frmValtekst::Geladen()->Leren->Kind(), naam.trimmed());
@@ -92,6 +100,42 @@ private slots:
         QVERIFY(!frmMuziek::Geladen()->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!frmIntro::Geladen());
+    }
+
+    // The name box itself stops taking letters at 30, whether the child
+    // types into its own line or into the list of known names; what a
+    // child can type is what the record keeps.
+    void naamvakNeemtHooguitDertigTekens_data()
+    {
+        QTest::addColumn<QStringList>("bekend");
+        QTest::newRow("zonder bekende namen") << QStringList();
+        QTest::newRow("met bekende namen") << QStringList{"Lotte", "Bram"};
+    }
+    void naamvakNeemtHooguitDertigTekens()
+    {
+        QFETCH(QStringList, bekend);
+        berichten.reset();
+        const QString lang = QStringLiteral("Annemarie-Sophie van den Berghe-Wil");
+        QString gezien;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            for (QLineEdit* regel : box->findChildren<QLineEdit*>())
+                if (regel->isVisible()) {
+                    QTest::keyClicks(regel, lang);
+                    gezien = regel->text();
+                }
+            if (auto* knoppen = box->findChild<QDialogButtonBox*>())
+                QTest::mouseClick(knoppen->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            else
+                box->close();
+        });
+        const std::optional<QString> naam =
+            InputBox(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."), bekend,
+                     MaxNaamTekens);
+        QCOMPARE(gezien, lang.left(MaxNaamTekens));
+        QCOMPARE(naam, std::optional<QString>(lang.left(MaxNaamTekens)));
     }
 
     // The prompt offers the children the record knows; a name typed again

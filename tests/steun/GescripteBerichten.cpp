@@ -24,10 +24,12 @@ Knop GescripteBerichten::MsgBox(QWidget*, const QString& tekst, Knoppen knoppen,
 }
 
 std::optional<QString> GescripteBerichten::InputBox(QWidget*, const QString& prompt,
-                                                    const QString& titel, const QStringList& aangeboden)
+                                                    const QString& titel, const QStringList& aangeboden,
+                                                    int maxTekens)
 {
     vragen.append(titel + QLatin1Char('|') + prompt);
     keuzes.append(aangeboden);
+    maxima.append(maxTekens);
     if (terwijlOpen)
         terwijlOpen();
     if (invoerAntwoorden.empty())

@@ -29,11 +29,12 @@ public:
     Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
                 const QString& titel) override;
     std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
-                                    const QStringList& keuzes) override;
+                                    const QStringList& keuzes, int maxTekens) override;
 
     QList<Bericht> berichten;
     QList<QString> vragen; // the prompts of the input boxes, in order
     QList<QStringList> keuzes; // the answers each input box offered
+    QList<int> maxima; // how many characters each input box took, 0 for any
     // Answers given in turn; when they run out, OK (or Yes) and Cancel.
     std::deque<Knop> knopAntwoorden;
     std::deque<std::optional<QString>> invoerAntwoorden;

@@ -205,9 +205,36 @@ private slots:
                                           << QStringList{"De boom is hoog.: geen woord bij deze zin"};
 
         QStringList teVeel(MaxWeigeringen, QStringLiteral("x: ") + TeKort);
-        teVeel.append(Ellips + QStringLiteral(": nog 51 regels niet gelezen"));
-        QTest::newRow("te veel geweigerd") << QStringLiteral("x\n").repeated(150) + QStringLiteral("boom")
-                                           << QStringList() << QStringList() << teVeel;
+        teVeel.append(Ellips + QStringLiteral(": nog 50 andere geweigerd"));
+        QTest::newRow("na veel weigeringen verder gelezen")
+            << QStringLiteral("x\n").repeated(150) + QStringLiteral("boom") << QStringList()
+            << QStringList{"boom"} << teVeel;
+        QStringList teVeelEnVol(MaxWeigeringen, QStringLiteral("x: ") + TeKort);
+        teVeelEnVol << Ellips + QStringLiteral(": nog 100 andere geweigerd") << "woord500: " + Vol
+                    << Ellips + QStringLiteral(": nog 49499 regels niet gelezen");
+        QTest::newRow("na veel weigeringen tot de lijst vol is")
+            << QStringLiteral("x\n").repeated(200) + Reeks(50000).join(u'\n') << QStringList()
+            << Reeks(MaxWeekwoorden) << teVeelEnVol;
+        QTest::newRow("nummering")
+            << QStringLiteral("1. fiets\n2) boom\n 3 - huis\n(4) muis\n5.kaas\n6:\tzee-egel\tZe prikt.\n"
+                              "10 \u2013 ezel\n\u2022 auto's\n- caf\u00E9\nb) \u00E9\u00E9n")
+            << QStringList() << QStringList{"fiets", "boom", "huis", "muis", "kaas", "zee-egel|Ze prikt.",
+                                            "ezel", "auto's", "caf\u00E9", "\u00E9\u00E9n"}
+            << QStringList();
+        QTest::newRow("leestekens rond woorden")
+            << QStringLiteral("fietsenstalling. \"fiets\", 'boom' (huis) auto's! \u2019s-avonds? zee-egel;"
+                              " \u00ABkaas\u00BB \u201Eru\u00EFne\u201D \u2018oma's\u2019 \u2026 ?!")
+            << QStringList()
+            << QStringList{"fietsenstalling", "fiets", "boom", "huis", "auto's", "\u2019s-avonds", "zee-egel",
+                           "kaas", "ru\u00EFne", "oma's"}
+            << QStringList();
+        QTest::newRow("leestekens in een regel met zin")
+            << QStringLiteral("2. \"fiets.\"\tDe fiets is rood.") << QStringList()
+            << QStringList{"fiets|De fiets is rood."} << QStringList();
+        QTest::newRow("geen nummering")
+            << QStringLiteral("3D-printer\n3D\n12 appels\n-'\n*x") << QStringList()
+            << QStringList{"3D-printer", "3D", "12", "appels"}
+            << QStringList{"-': " + TeKort, "x: " + TeKort};
         QTest::newRow("vol door wat er al was")
             << QStringLiteral("boom\nhuis") << Reeks(MaxWeekwoorden) << Reeks(MaxWeekwoorden)
             << QStringList{"boom: " + Vol, Ellips + ": nog 1 regel niet gelezen"};
