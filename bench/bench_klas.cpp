@@ -8,18 +8,21 @@
 #include "common/Algemeen.h"
 #include "leren/Klas.h"
 #include "leren/Klasband.h"
+#include "leren/Klaslijn.h"
 #include "leren/Leerboek.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QUuid>
 
 #include <algorithm>
 #include <atomic>
@@ -61,19 +64,51 @@ double Mediaan(std::vector<qint64> tijden)
     return tijden.empty() ? 0 : Ms(tijden[tijden.size() / 2]);
 }
 
-// Thirty computers, each with its own connection, each storing a series of
-// ten answers one at a time, as a child answers, all at once.
+// The values of an answer as the link sends them.
+QStringList Waarden(const Antwoord& antwoord)
+{
+    const QDateTime& moment = antwoord.moment;
+    return {QUuid::createUuid().toString(QUuid::Id128), antwoord.naam, Leerboek::Sleutel(antwoord.naam),
+            antwoord.woord, QString::number(antwoord.niveau), antwoord.getikt, UitkomstTekst(antwoord.uitkomst),
+            moment.toOffsetFromUtc(moment.offsetFromUtc()).toString(Qt::ISODate),
+            moment.date().toString(Qt::ISODate), QString::number(antwoord.duurMs), antwoord.computer};
+}
+
+// Thirty computers, each joined with a login of its own and holding its own
+// connection, each storing a series of ten answers one at a time, as a
+// child answers, all at once.
 void DertigTegelijk(const QUrl& leerling)
 {
+    QList<QUrl> logins;
+    {
+        Klaslijn aanmelding;
+        if (!aanmelding.Verbind(leerling)) {
+            std::printf("  the computers cannot join: %s\n", qPrintable(aanmelding.Foutmelding()));
+            return;
+        }
+        for (int i = 0; i < Kinderen; ++i) {
+            const Klaslijn::Uitslag login = aanmelding.Voer(Klaslijn::Sql(QStringLiteral("lijn_aanmelden")),
+                                                            {QStringLiteral("lokaal-%1").arg(i)});
+            if (!login.gelukt || login.rijen.isEmpty()) {
+                std::printf("  computer %d cannot join: %s\n", i + 1, qPrintable(login.fout));
+                return;
+            }
+            QUrl adres = leerling;
+            adres.setUserName(login.rijen.first().value(0));
+            adres.setPassword(login.rijen.first().value(1));
+            logins.append(adres);
+        }
+    }
     std::vector<std::unique_ptr<QThread>> draden;
     std::vector<std::vector<qint64>> tijden(Kinderen);
     std::atomic<int> klaar{0};
     std::atomic<int> mislukt{0};
     std::atomic<bool> start{false};
+    const QString sql = Klaslijn::Sql(QStringLiteral("lijn_antwoord"));
     for (int i = 0; i < Kinderen; ++i) {
         draden.emplace_back(QThread::create([&, i] {
-            Leerboek boek(leerling, QStringLiteral("computer-%1").arg(i));
-            if (boek.Open() != Boektoestand::Goed) {
+            Klaslijn lijn;
+            if (!lijn.Verbind(logins.at(i))) {
                 ++mislukt;
                 return;
             }
@@ -84,7 +119,8 @@ void DertigTegelijk(const QUrl& leerling)
             for (int n = 0; n < PerReeks; ++n) {
                 QElapsedTimer klok;
                 klok.start();
-                if (!boek.Bewaar({Willekeurig(kind, QDateTime::currentDateTime())}))
+                if (!lijn.Begin() || !lijn.Voer(sql, Waarden(Willekeurig(kind, QDateTime::currentDateTime()))).gelukt
+                    || !lijn.Bevestig())
                     ++mislukt;
                 tijden[i].push_back(klok.nsecsElapsed());
             }
@@ -102,7 +138,7 @@ void DertigTegelijk(const QUrl& leerling)
     std::vector<qint64> alle;
     for (const auto& t : tijden)
         alle.insert(alle.end(), t.begin(), t.end());
-    std::printf("30 children store a series at once (30 connections, 10 answers each, one transaction each)\n"
+    std::printf("30 children store a series at once (30 logins, 10 answers each, one transaction each)\n"
                 "  answers stored: %zu in %.0f ms = %.0f answers/s; median store %.2f ms, slowest %.2f ms; "
                 "failed %d\n",
                 alle.size(), Ms(verstreken), double(alle.size()) / (double(verstreken) / 1e9), Mediaan(alle),
@@ -136,7 +172,7 @@ void VulKlas(const QUrl& beheerder)
                            "now() - make_interval(secs => (%1 - g) * %2.0 * 86400 / %1), "
                            "(now() - make_interval(secs => (%1 - g) * %2.0 * 86400 / %1))::date, 2500, "
                            "'lokaal-' || (g % 30), 1 "
-                           "FROM generate_series(1, %1) g JOIN kinderen k ON k.sleutel = 'kind ' || (g % %3 + 1)")
+                           "FROM generate_series(1, %1) g JOIN kinderen k ON k.sleutel = 'kind ' || (g % %3 + 1) AND k.login IS NULL")
                 .arg(Antwoorden).arg(Dagen).arg(Kinderen),
             QStringLiteral("INSERT INTO vakken (kind, woord, niveau, vak, laatst_gevraagd) "
                            "SELECT DISTINCT ON (kind, woord) kind, woord, niveau, 1, dag FROM antwoorden "
@@ -187,6 +223,8 @@ void Overzicht(const QUrl& leraar)
 void HaalIn(const QUrl& leerling, const QString& map)
 {
     ZetToepassingsMap(map);
+    // The login this computer gets when it joins is kept with its settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, map + QStringLiteral("/instellingen"));
     const QString pad = EigenPad(QStringLiteral("Data"), QStringLiteral("leerboek.sqlite"));
     {
         Leerboek lokaal(pad, QStringLiteral("lokaal"));

@@ -10,7 +10,7 @@ BOUW="$BRON/build"
 PAKKETTEN=(
   cmake g++ make pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
-  libqt6sql6-sqlite libqt6sql6-psql postgresql qt6-charts-dev libqt6opengl6-dev
+  libqt6sql6-sqlite libqt6sql6-psql libpq-dev postgresql qt6-charts-dev libqt6opengl6-dev
   libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libespeak-ng-dev espeak-ng-data
   libhunspell-dev hunspell-nl

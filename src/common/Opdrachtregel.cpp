@@ -10,7 +10,8 @@ namespace {
 
 const QString HulpTekst = QStringLiteral(
     "Gebruik: valtekst [--help] [--version] [--mappen] [--leraar] [LIJST.valtekst]\n"
-    "         valtekst --klas-maak ADRES | --klas ADRES | --klas geen\n"
+    "         valtekst --klas-maak ADRES | --klas-herstel ADRES | --klas-login ADRES NAAM\n"
+    "         valtekst --klas ADRES | --klas geen\n"
     "         valtekst --klas-uitvoer ADRES BESTAND.csv\n"
     "\n"
     "Valtekst is een typ- en spellingspel voor kinderen: typ het woord dat langs\n"
@@ -25,9 +26,13 @@ const QString HulpTekst = QStringLiteral(
     "Een klas op een PostgreSQL-server (ADRES: postgresql://gebruiker@server/klas):\n"
     "  --klas-maak ADRES          de klas eenmaal maken, als beheerder van de server;\n"
     "                             de laatste regel is het adres voor de leerlingen\n"
+    "  --klas-herstel ADRES       de logins van de klas herstellen, als beheerder\n"
+    "  --klas-login ADRES NAAM    een eigen login voor een kind, als beheerder\n"
     "  --klas ADRES               deze computer in de klas zetten (--klas geen: eruit)\n"
     "  --klas-uitvoer ADRES BESTAND.csv\n"
     "                             de uitslagen van de klas naar een CSV-bestand\n"
+    "Een wachtwoord hoort niet in het ADRES op de opdrachtregel: het spel neemt\n"
+    "het uit PGPASSWORD of ~/.pgpass, of vraagt het.\n"
     "\n"
     "Met een gedeelde lijst LIJST.valtekst toont het spel na de naam die woorden\n"
     "van de week, om over te nemen.\n"
@@ -38,7 +43,8 @@ const QStringList TekstOpties = {QStringLiteral("--help"), QStringLiteral("-h"),
                                  QStringLiteral("--version"), QStringLiteral("--mappen")};
 
 const QStringList KlasOpties = {QStringLiteral("--klas-maak"), QStringLiteral("--klas"),
-                                QStringLiteral("--klas-uitvoer")};
+                                QStringLiteral("--klas-uitvoer"), QStringLiteral("--klas-herstel"),
+                                QStringLiteral("--klas-login")};
 
 void ToonMappen(QTextStream& uit)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "leren/Leerboek.h"
+#include "leren/Klaslijn.h"
 #include "leren/Leitner.h"
 
 #include <QObject>
@@ -71,6 +72,13 @@ public:
     bool IsLeraar() const { return leraar; }
     // The server's address without its password.
     QString Adres() const;
+
+    // Connects `lijn` to the class at `adres` with this computer's own
+    // login: joins the class first when `adres` only lets a computer join
+    // and this computer has no login of its own yet. `rol` gets what the
+    // login is in the class ("speler", "leraar"). False with the reason in
+    // the link's Foutmelding().
+    static bool Verbind(Klaslijn& lijn, const QUrl& adres, QString* rol);
 
     // The most sent in one transaction: a computer that was away for weeks
     // catches up in steps that each end well.

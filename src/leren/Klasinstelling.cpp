@@ -1,10 +1,13 @@
 #include "leren/Klasinstelling.h"
 
+#include "leren/Klaslijn.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
+#include <QUrlQuery>
 
 namespace {
 
@@ -54,7 +57,25 @@ std::optional<QUrl> LeesKlasAdres(const QString& tekst, QString* fout)
         return zeg(QStringLiteral("Het adres noemt geen database: postgresql://gebruiker@server/klas"));
     if (adres.userName().isEmpty())
         return zeg(QStringLiteral("Het adres noemt geen gebruiker: postgresql://gebruiker@server/klas"));
-    return adres;
+    QUrl gelezen = adres;
+    QUrlQuery vraag(adres);
+    const QString wachtwoordSleutel = QStringLiteral("password");
+    if (vraag.hasQueryItem(wachtwoordSleutel)) {
+        if (adres.password().isEmpty())
+            gelezen.setPassword(vraag.queryItemValue(wachtwoordSleutel, QUrl::FullyDecoded), QUrl::DecodedMode);
+        vraag.removeAllQueryItems(wachtwoordSleutel);
+    }
+    // Each key goes to the server's client library as a key of its own: one
+    // it does not know, or that the game sets itself, could change what the
+    // connection does.
+    for (const auto& [sleutel, waarde] : vraag.queryItems(QUrl::FullyDecoded)) {
+        Q_UNUSED(waarde)
+        if (!KlasAdresSleutels().contains(sleutel))
+            return zeg(QStringLiteral("Het adres van een klas mag '%1' niet noemen; wel: %2")
+                           .arg(sleutel, KlasAdresSleutels().join(QStringLiteral(", "))));
+    }
+    gelezen.setQuery(vraag.isEmpty() ? QString() : vraag.query(QUrl::FullyEncoded));
+    return gelezen;
 }
 
 std::optional<QUrl> KlasAdres()
@@ -71,6 +92,49 @@ std::optional<QUrl> KlasAdres()
             adres->setPassword(*wachtwoord, QUrl::DecodedMode);
     }
     return adres;
+}
+
+QString EigenKlasLoginPad()
+{
+    return QFileInfo(Gebruiker().fileName()).dir().filePath(QStringLiteral("Valtekst-klas.login"));
+}
+
+namespace {
+
+// The class's address as the computer's own login is kept under it: no
+// password, so a new password for joining keeps the computer's login.
+QString AdresZonderWachtwoord(QUrl adres)
+{
+    adres.setPassword(QString());
+    return adres.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+std::optional<QUrl> EigenKlasLogin(const QUrl& klasAdres)
+{
+    QFile bestand(EigenKlasLoginPad());
+    if (!bestand.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> regels = bestand.read(64 * 1024).split('\n');
+    if (regels.size() < 3 || QString::fromUtf8(regels.at(0)) != AdresZonderWachtwoord(klasAdres)
+        || regels.at(1).isEmpty())
+        return std::nullopt;
+    QUrl eigen = klasAdres;
+    eigen.setUserName(QString::fromUtf8(regels.at(1)), QUrl::DecodedMode);
+    eigen.setPassword(QString::fromUtf8(regels.at(2)), QUrl::DecodedMode);
+    return eigen;
+}
+
+bool BewaarEigenKlasLogin(const QUrl& klasAdres, const QString& login, const QString& wachtwoord)
+{
+    QDir().mkpath(QFileInfo(EigenKlasLoginPad()).path());
+    QSaveFile bestand(EigenKlasLoginPad());
+    return bestand.open(QIODevice::WriteOnly)
+           && bestand.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+           && bestand.write(AdresZonderWachtwoord(klasAdres).toUtf8() + '\n' + login.toUtf8() + '\n'
+                            + wachtwoord.toUtf8() + '\n') >= 0
+           && bestand.commit();
 }
 
 bool ZetKlasAdres(const QString& tekst, QString* fout)

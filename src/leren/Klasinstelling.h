@@ -25,8 +25,19 @@ std::optional<QUrl> KlasAdres();
 bool ZetKlasAdres(const QString& adres, QString* fout);
 
 // Checks a class's address as typed: a PostgreSQL address that names a
-// database.
+// database and a user, whose query holds only connection keys the game
+// knows. A password given in the query (?password=) is moved to the
+// address's own place for it, so it is kept where every password is kept.
 std::optional<QUrl> LeesKlasAdres(const QString& adres, QString* fout);
 
 // The file with the user's class password.
 QString KlasWachtwoordPad();
+
+// The login of this computer's own in its class, given when it joined with
+// the class's address `klasAdres`: the address to connect with, or none
+// when this computer has not joined that class yet.
+std::optional<QUrl> EigenKlasLogin(const QUrl& klasAdres);
+// Keeps the login the class gave this computer, readable by the user
+// alone; false when it could not be written.
+bool BewaarEigenKlasLogin(const QUrl& klasAdres, const QString& login, const QString& wachtwoord);
+QString EigenKlasLoginPad();

@@ -61,6 +61,7 @@ void Klasleraar::Vernieuw()
     QPointer<Klasleraar> mij(this);
     band->OpServer([mij, vandaag](Leerboek* boek, const QString& fout) {
         std::optional<QList<Kindoverzicht>> overzicht;
+        QList<Klasweigering> geweigerd;
         QString reden = fout;
         if (boek) {
             if (!boek->MagKlasLezen())
@@ -68,6 +69,8 @@ void Klasleraar::Vernieuw()
                                        "overzicht van de klas niet lezen.");
             else if (!(overzicht = boek->LeesKlasoverzicht(vandaag)))
                 reden = boek->Foutmelding();
+            else
+                geweigerd = boek->Geweigerd().value_or(QList<Klasweigering>());
         }
         if (overzicht) {
             // The store knows words; their categories are the lists' on this
@@ -77,10 +80,11 @@ void Klasleraar::Vernieuw()
             for (Kindoverzicht& kind : *overzicht)
                 kind.categorieenDezeWeek = CategorieenVan(kind.woordenGemistDezeWeek, zoeker);
         }
-        QMetaObject::invokeMethod(qApp, [mij, overzicht, reden] {
+        QMetaObject::invokeMethod(qApp, [mij, overzicht, geweigerd, reden] {
             frmKlas* venster = frmKlas::Geladen();
             if (!mij || !venster)
                 return;
+            venster->ToonGeweigerd(geweigerd);
             if (overzicht)
                 venster->Toon(mij->Klasnaam(), *overzicht);
             else

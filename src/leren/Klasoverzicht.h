@@ -43,3 +43,16 @@ struct Kindoverzicht
     QStringList woordenGemistDezeWeek;
     CategorieSet categorieenDezeWeek;
 };
+
+// An answer or series the class's server refused for good.
+struct Klasweigering
+{
+    // The login that sent it, on a server.
+    QString login;
+    QDateTime moment;
+    // "antwoord" or "reeks".
+    QString soort;
+    QString uid;
+    QString reden;
+    QString computer;
+};

@@ -252,19 +252,65 @@ QSqlQuery Leerboek::NieuweVraag() const
     return vraag;
 }
 
+QStringList SqlOpdrachten(const QString& script)
+{
+    QStringList opdrachten;
+    QString huidige;
+    const auto sluit = [&] {
+        if (!huidige.trimmed().isEmpty())
+            opdrachten.append(huidige.trimmed());
+        huidige.clear();
+    };
+    qsizetype i = 0;
+    const qsizetype n = script.size();
+    while (i < n) {
+        const QChar c = script.at(i);
+        if (c == u'-' && i + 1 < n && script.at(i + 1) == u'-') {
+            const qsizetype einde = script.indexOf(u'\n', i);
+            i = einde < 0 ? n : einde;
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            const qsizetype einde = script.indexOf(c, i + 1);
+            const qsizetype tot = einde < 0 ? n : einde + 1;
+            huidige += script.mid(i, tot - i);
+            i = tot;
+            continue;
+        }
+        if (c == u'$' && script.mid(i, 2) == QStringLiteral("$$")) {
+            const qsizetype einde = script.indexOf(QStringLiteral("$$"), i + 2);
+            const qsizetype tot = einde < 0 ? n : einde + 2;
+            huidige += script.mid(i, tot - i);
+            i = tot;
+            continue;
+        }
+        if (c == u';') {
+            sluit();
+            ++i;
+            continue;
+        }
+        huidige += c;
+        ++i;
+    }
+    sluit();
+    return opdrachten;
+}
+
 bool Leerboek::VoerScript(const QString& naam)
 {
     QSqlDatabase db = QSqlDatabase::database(verbinding, false);
     // One statement at a time: a driver runs only the first of several.
-    const QStringList opdrachten = Sql(naam).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString& opdracht : opdrachten) {
-        if (opdracht.trimmed().isEmpty())
-            continue;
+    for (const QString& opdracht : SqlOpdrachten(Sql(naam))) {
         QSqlQuery vraag(db);
-        if (!vraag.exec(opdracht.trimmed()))
+        if (!vraag.exec(opdracht))
             return Mislukt(vraag.lastError());
     }
     return true;
+}
+
+int Leerboek::Schemaversie() const
+{
+    return engine == PostgresMap ? SchemaversieServer : SchemaversieBestand;
 }
 
 Boektoestand Leerboek::Open()
@@ -290,13 +336,13 @@ Boektoestand Leerboek::Open()
     const std::optional<int> versie = LeesVersie();
     if (!versie)
         return toestand;
-    if (*versie > Schemaversie) {
+    if (*versie > Schemaversie()) {
         foutmelding = QStringLiteral("schema version %1 is newer than this game's %2")
                           .arg(*versie)
-                          .arg(Schemaversie);
+                          .arg(Schemaversie());
         return toestand = Boektoestand::Onbereikbaar;
     }
-    if (*versie < Schemaversie && !Migreer())
+    if (*versie < Schemaversie() && !Migreer())
         return toestand;
     open = true;
     return toestand;
@@ -385,7 +431,7 @@ bool Leerboek::Migreer()
         const std::optional<int> vanaf = LeesVersie();
         if (!vanaf)
             return false;
-        for (int versie = *vanaf + 1; versie <= Schemaversie; ++versie) {
+        for (int versie = *vanaf + 1; versie <= Schemaversie(); ++versie) {
             if (!VoerScript(QStringLiteral("versie%1").arg(versie)))
                 return false;
             // The boxes came later than the answers: what the children had
@@ -810,7 +856,8 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
     QSqlQuery vraag = NieuweVraag();
     if (!VoerUit(vraag, QStringLiteral("overzicht_kinderen"), {{QStringLiteral(":weekbegin"), weekbegin}}))
         return std::nullopt;
-    QList<std::pair<qint64, Kindoverzicht>> rijen;
+    // A child is a name in the class, on whichever of its logins it played.
+    QList<std::pair<QString, Kindoverzicht>> rijen;
     while (vraag.next()) {
         Kindoverzicht kind;
         kind.naam = vraag.value(1).toString();
@@ -819,7 +866,7 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
         kind.gemistDezeWeek = vraag.value(4).toInt();
         if (!vraag.value(5).isNull())
             kind.laatstGespeeld = MomentVan(vraag.value(5));
-        rijen.append({vraag.value(0).toLongLong(), kind});
+        rijen.append({vraag.value(0).toString(), kind});
     }
     vraag.finish();
     // Every child's trickiest words in one query, not one a child: a class
@@ -827,18 +874,18 @@ std::optional<QList<Kindoverzicht>> Leerboek::LeesKlasoverzicht(QDate vandaag)
     QSqlQuery moeilijk = NieuweVraag();
     if (!VoerUit(moeilijk, QStringLiteral("overzicht_moeilijkst")))
         return std::nullopt;
-    QHash<qint64, QList<Voortgang::MoeilijkWoord>> perKind;
+    QHash<QString, QList<Voortgang::MoeilijkWoord>> perKind;
     while (moeilijk.next())
-        perKind[moeilijk.value(0).toLongLong()].append(Voortgang::MoeilijkWoord{
+        perKind[moeilijk.value(0).toString()].append(Voortgang::MoeilijkWoord{
             moeilijk.value(1).toString(), moeilijk.value(3).toInt(), moeilijk.value(2).toInt()});
     moeilijk.finish();
     // This week's missed words, for their categories, in one query too.
     QSqlQuery gemist = NieuweVraag();
     if (!VoerUit(gemist, QStringLiteral("overzicht_gemist"), {{QStringLiteral(":weekbegin"), weekbegin}}))
         return std::nullopt;
-    QHash<qint64, QStringList> gemistPerKind;
+    QHash<QString, QStringList> gemistPerKind;
     while (gemist.next())
-        gemistPerKind[gemist.value(0).toLongLong()].append(gemist.value(1).toString());
+        gemistPerKind[gemist.value(0).toString()].append(gemist.value(1).toString());
     gemist.finish();
     QList<Kindoverzicht> overzicht;
     for (auto& [id, kind] : rijen) {
@@ -876,4 +923,31 @@ bool Leerboek::ZetKlaswoorden(const QString& inhoud, const QDateTime& moment)
     QSqlQuery vraag = NieuweVraag();
     return VoerUit(vraag, QStringLiteral("klaswoorden_zet"),
                    {{QStringLiteral(":inhoud"), inhoud}, {QStringLiteral(":gewijzigd"), MomentTekst(moment)}});
+}
+
+std::optional<QList<Klasweigering>> Leerboek::Geweigerd()
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("geweigerd")))
+        return std::nullopt;
+    QList<Klasweigering> weigeringen;
+    while (vraag.next())
+        weigeringen.append(Klasweigering{vraag.value(0).toString(), MomentVan(vraag.value(1)), vraag.value(2).toString(),
+                                     vraag.value(3).toString(), vraag.value(4).toString(),
+                                     vraag.value(5).toString()});
+    return weigeringen;
+}
+
+bool Leerboek::MarkeerGeweigerd(const QStringList& antwoorden, const QStringList& reeksen)
+{
+    if (!open)
+        return false;
+    toestand = Boektoestand::Goed;
+    return InTransactie([&] {
+        return Markeer(QStringLiteral("antwoord_geweigerd"), antwoorden)
+               && Markeer(QStringLiteral("reeks_geweigerd"), reeksen);
+    });
 }

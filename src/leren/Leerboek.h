@@ -57,8 +57,10 @@ enum class Boektoestand {
 class Leerboek
 {
 public:
-    // The schema this code reads and writes.
-    static constexpr int Schemaversie = 3;
+    // The schema this code reads and writes: in a computer's own file, and
+    // on a class's server, which also holds what its logins may call.
+    static constexpr int SchemaversieBestand = 3;
+    static constexpr int SchemaversieServer = 4;
 
     // `verbinding` names the connection, unique per open record.
     Leerboek(const QString& pad, const QString& verbinding);
@@ -124,6 +126,12 @@ public:
     // empty when the class has none.
     std::optional<QString> LeesKlaswoorden();
     bool ZetKlaswoorden(const QString& inhoud, const QDateTime& moment);
+    // What the class's server refused for good: on a server, every
+    // computer's notes; in a computer's own file, what it kept back.
+    std::optional<QList<Klasweigering>> Geweigerd();
+    // Marks answers and series that the class's server refused for good:
+    // they stay in the file, and are never sent again.
+    bool MarkeerGeweigerd(const QStringList& antwoorden, const QStringList& reeksen);
     std::optional<Voortgang> LeesVoortgang(const QString& naam, QDate vandaag);
     // Removes the child and everything the record holds of it.
     bool Vergeet(const QString& naam);
@@ -142,6 +150,7 @@ private:
     bool Mislukt(const QSqlError& fout);
     // Runs `werk` in one transaction: all of it lands, or none.
     bool InTransactie(const std::function<bool()>& werk);
+    int Schemaversie() const;
     // The schema's version, 0 for an empty database.
     std::optional<int> LeesVersie();
     bool Migreer();
@@ -162,6 +171,10 @@ private:
     QString foutmelding;
     Boektoestand toestand = Boektoestand::Goed;
 };
+
+// The statements of an SQL script, split at the semicolons that end them,
+// not at those inside quotes, comments or a function's $$ body.
+QStringList SqlOpdrachten(const QString& script);
 
 // The outcome as the record writes it, and back.
 QString UitkomstTekst(Uitkomst uitkomst);

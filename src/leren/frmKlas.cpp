@@ -4,6 +4,7 @@
 #include "common/Scherm.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -146,6 +147,10 @@ frmKlas::frmKlas(QWidget* ouder)
         regel->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: white; }"));
     }
     lblFout->setAccessibleName(QStringLiteral("melding"));
+    lblGeweigerd = MaakLabel(this, QStringLiteral("lblGeweigerd"), QString(), Lettertype(Arial, 11.25), Foutkleur);
+    lblGeweigerd->setWordWrap(true);
+    lblGeweigerd->setAccessibleName(QStringLiteral("niet bewaard"));
+    lblGeweigerd->hide();
 
     const QFont knopFont = Lettertype(Arial, 12);
     cmdWeekwoorden = MaakKnop(this, QStringLiteral("cmdWeekwoorden"), QStringLiteral("Woorden van de week"),
@@ -187,6 +192,7 @@ frmKlas::frmKlas(QWidget* ouder)
     geheel->setSpacing(Pixels(120));
     geheel->addLayout(kop);
     geheel->addLayout(midden, 1);
+    geheel->addWidget(lblGeweigerd);
     geheel->addLayout(knoppen);
 
     setTabOrder(tblKinderen, cmdWeekwoorden);
@@ -204,6 +210,38 @@ frmKlas::frmKlas(QWidget* ouder)
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, cmdVernieuw, &QPushButton::click);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+}
+
+void frmKlas::ToonGeweigerd(const QList<Klasweigering>& geweigerd)
+{
+    // Per computer, in the order they were first refused.
+    QStringList computers;
+    QHash<QString, std::pair<int, int>> aantallen;
+    QStringList redenen;
+    for (const Klasweigering& weigering : geweigerd) {
+        const QString computer = weigering.computer.isEmpty() ? weigering.login : weigering.computer;
+        if (!aantallen.contains(computer))
+            computers.append(computer);
+        auto& [antwoorden, reeksen] = aantallen[computer];
+        (weigering.soort == QStringLiteral("reeks") ? reeksen : antwoorden) += 1;
+        redenen.append(QStringLiteral("%1, %2: %3").arg(computer, weigering.soort, weigering.reden));
+    }
+    QStringList delen;
+    for (const QString& computer : std::as_const(computers)) {
+        const auto [antwoorden, reeksen] = aantallen.value(computer);
+        QStringList wat;
+        if (antwoorden > 0)
+            wat.append(antwoorden == 1 ? QStringLiteral("1 antwoord") : QStringLiteral("%1 antwoorden").arg(antwoorden));
+        if (reeksen > 0)
+            wat.append(reeksen == 1 ? QStringLiteral("1 reeks") : QStringLiteral("%1 reeksen").arg(reeksen));
+        delen.append(QStringLiteral("%1 van %2").arg(wat.join(QStringLiteral(" en ")), computer));
+    }
+    lblGeweigerd->setText(delen.isEmpty() ? QString()
+                                          : QStringLiteral("Niet op de server bewaard (ze staan nog op die computer): ")
+                                                + delen.join(QStringLiteral("; ")) + QLatin1Char('.'));
+    lblGeweigerd->setToolTip(redenen.isEmpty() ? QString() : TipVan(redenen.mid(0, 20).join(u'\n')));
+    lblGeweigerd->setAccessibleDescription(lblGeweigerd->text());
+    lblGeweigerd->setVisible(!delen.isEmpty());
 }
 
 QString frmKlas::LaatstGespeeldTekst(const QDateTime& moment)

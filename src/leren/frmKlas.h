@@ -33,6 +33,9 @@ public:
     QLabel* lblLeeg = nullptr;
     // Stands where the table would, when the figures could not be read.
     QLabel* lblFout = nullptr;
+    // Under the table: what the server refused for good, which waits on
+    // the computers it came from; hidden when nothing was.
+    QLabel* lblGeweigerd = nullptr;
     QPushButton* cmdWeekwoorden = nullptr;
     QPushButton* cmdExporteer = nullptr;
     QPushButton* cmdVernieuw = nullptr;
@@ -45,6 +48,10 @@ public:
     // Shows `tekst` in place of the table (the server is away, say) until
     // the next Toon.
     void ToonFout(const QString& tekst);
+
+    // Tells what the server refused, per computer; hides the line when
+    // nothing was.
+    void ToonGeweigerd(const QList<Klasweigering>& geweigerd);
 
     // The name of the child selected; empty when none is.
     QString GekozenKind() const;

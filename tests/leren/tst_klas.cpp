@@ -6,11 +6,15 @@
 #include "PostgresCluster.h"
 #include "common/Algemeen.h"
 #include "leren/Klas.h"
+#include "leren/Klasband.h"
 #include "leren/Klasinstelling.h"
+#include "leren/Klaslijn.h"
 #include "leren/Leerboek.h"
 #include "leren/Leerrecord.h"
+#include "leren/frmKlas.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMutex>
 #include <QThread>
 #include <QSettings>
@@ -67,6 +71,64 @@ bool Voer(const QString& pad, const QString& sql)
     return gelukt;
 }
 
+// The values of one answer as the link sends them.
+QStringList AntwoordVan(const QString& naam, const QString& woord, const QString& uitkomst, const QDate& dag,
+                        const QString& getikt = QStringLiteral("x"), int niveau = 1)
+{
+    static int nummer = 0;
+    return {QStringLiteral("uid-%1-%2").arg(QDateTime::currentMSecsSinceEpoch()).arg(++nummer),
+            naam,
+            Leerboek::Sleutel(naam),
+            woord,
+            QString::number(niveau),
+            getikt,
+            uitkomst,
+            QDateTime(dag, QTime(10, 0), Qt::UTC).toString(Qt::ISODate),
+            dag.toString(Qt::ISODate),
+            QStringLiteral("900"),
+            QStringLiteral("lokaal-3")};
+}
+
+// One computer of a class: its own user settings, where the login the
+// class gave it is kept. The settings' folder is the process's, so a test
+// that plays two computers makes each current before it acts for it.
+struct Computer
+{
+    QTemporaryDir map;
+    QUrl klas;
+    Klaslijn lijn;
+    QString rol;
+
+    void MaakHuidig() const
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, map.filePath(QStringLiteral("eigen")));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, map.filePath(QStringLiteral("systeem")));
+    }
+    bool Verbind()
+    {
+        MaakHuidig();
+        return Klasband::Verbind(lijn, klas, &rol);
+    }
+    // The computer's own login's address, as it stands in its settings.
+    QUrl EigenAdres() const
+    {
+        MaakHuidig();
+        return EigenKlasLogin(klas).value_or(QUrl());
+    }
+    Klaslijn::Uitslag Stuur(const QStringList& waarden)
+    {
+        return lijn.Voer(Klaslijn::Sql(QStringLiteral("lijn_antwoord")), waarden);
+    }
+    QStringList Vakken(const QString& naam)
+    {
+        QStringList woorden;
+        for (const QStringList& rij : lijn.Voer(Klaslijn::Sql(QStringLiteral("lijn_vakken")), {Leerboek::Sleutel(naam)}).rijen)
+            woorden.append(rij.value(0));
+        woorden.sort();
+        return woorden;
+    }
+};
+
 } // namespace
 
 class TestKlas : public QObject
@@ -121,6 +183,42 @@ class TestKlas : public QObject
         return code;
     }
 
+    // A class with two computers joined through the pupils' address, each
+    // with a login of its own, and the fixture's own settings folders.
+    struct Klas
+    {
+        Klasadressen adressen;
+        Computer a;
+        Computer b;
+    };
+    std::unique_ptr<Klas> NieuweKlas(const QString& naam)
+    {
+        const QUrl beheerder = NieuweDatabase(naam);
+        if (beheerder.isEmpty())
+            return nullptr;
+        QString fout;
+        const std::optional<Klasadressen> adressen = MaakKlas(beheerder, &fout);
+        if (!adressen) {
+            qWarning() << fout;
+            return nullptr;
+        }
+        auto klas = std::make_unique<Klas>();
+        klas->adressen = *adressen;
+        for (Computer* computer : {&klas->a, &klas->b}) {
+            computer->klas = QUrl(adressen->leerling, QUrl::StrictMode);
+            if (!computer->Verbind()) {
+                qWarning() << computer->lijn.Foutmelding();
+                return nullptr;
+            }
+        }
+        return klas;
+    }
+    qint64 TelAlsLeraar(const Klas& klas, const QString& sql)
+    {
+        qint64 aantal = -1;
+        return Fout(klas.adressen.leraar, sql, &aantal).isEmpty() ? aantal : -1;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -131,102 +229,297 @@ private slots:
     }
     void cleanupTestCase() { cluster.reset(); }
 
-    // What the game does on a classroom's computer works on the pupils'
-    // login; everything else it is refused, with the server's own
-    // "insufficient privilege".
-    void rechtenVanDeLeerling()
+    // The pupils' address only joins a computer: each gets a login of its
+    // own, which stores its children's answers and series and reads their
+    // boxes through the class's functions, and can touch no table itself.
+    void eenLoginPerComputer()
     {
-        const QUrl beheerder = NieuweDatabase(QStringLiteral("klas1"));
-        QVERIFY(!beheerder.isEmpty());
-        QString fout;
-        const std::optional<Klasadressen> klas = MaakKlas(beheerder, &fout);
-        QVERIFY2(klas, qPrintable(fout));
-        QVERIFY(!klas->leerling.contains(cluster->Wachtwoord()));
+        const std::unique_ptr<Klas> klas = NieuweKlas(QStringLiteral("klas1"));
+        QVERIFY(klas);
+        QVERIFY(!klas->adressen.leerling.contains(cluster->Wachtwoord()));
+        const QUrl eigenA = klas->a.EigenAdres();
+        const QUrl eigenB = klas->b.EigenAdres();
+        QVERIFY(eigenA.isValid() && eigenB.isValid());
+        QCOMPARE(klas->a.rol, QStringLiteral("speler"));
+        QVERIFY(eigenA.userName() != eigenB.userName());
+        QVERIFY(eigenA.userName().startsWith(QStringLiteral("klas1_c")));
+        QVERIFY(eigenA.password().size() >= 32);
+        // Kept where only the user reads it.
+        klas->a.MaakHuidig();
+        QCOMPARE(QFile::permissions(EigenKlasLoginPad()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        // Joined once: the next connection uses the same login.
+        klas->a.lijn.Sluit();
+        QVERIFY(klas->a.Verbind());
+        QCOMPARE(klas->a.lijn.Login(), eigenA.userName());
 
-        {
-            Leerboek boek(QUrl(klas->leerling, QUrl::StrictMode), QStringLiteral("leerling"));
-            QCOMPARE(boek.Open(), Boektoestand::Goed);
-            QVERIFY2(boek.Bewaar({Zeg(QStringLiteral("Anna"), QStringLiteral("schelp"), Uitkomst::Fout),
-                                  Zeg(QStringLiteral("Bram"), QStringLiteral("vis"), Uitkomst::Goed)}),
-                     qPrintable(boek.Foutmelding()));
-            // The box the miss made, then emptied again by a right answer
-            // the next day: the game's updates and deletes of boxes.
-            QCOMPARE(boek.LeesVakken(QStringLiteral("Anna"))->size(), 1);
-            for (int dag : {1, 2, 4}) {
-                Antwoord goed = Zeg(QStringLiteral("Anna"), QStringLiteral("schelp"), Uitkomst::Goed);
-                goed.moment = goed.moment.addDays(dag);
-                QVERIFY2(boek.Bewaar({goed}), qPrintable(boek.Foutmelding()));
-                QCOMPARE(boek.LeesVakken(QStringLiteral("Anna"))->size(), dag == 4 ? 0 : 1);
-            }
-            QVERIFY(boek.LeesVoortgang(QStringLiteral("Anna"), QDate(2026, 3, 6)));
-            QCOMPARE(boek.Namen(), (QStringList{QStringLiteral("Anna"), QStringLiteral("Bram")}));
-            // Forgetting a child removes answers: not the pupils' to do.
-            QVERIFY(!boek.Vergeet(QStringLiteral("Bram")));
+        // The box the miss made, moved up by right answers on later days
+        // and let go from the last box: the game's schedule, on the server.
+        const QDate dag(2026, 3, 2);
+        QVERIFY(klas->a.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("schelp"), QStringLiteral("fout"), dag)).gelukt);
+        QVERIFY(klas->a.Stuur(AntwoordVan(QStringLiteral("Bram"), QStringLiteral("vis"), QStringLiteral("goed"), dag)).gelukt);
+        QCOMPARE(klas->a.Vakken(QStringLiteral("Anna")), QStringList{QStringLiteral("schelp")});
+        for (int later : {1, 2, 4}) {
+            QVERIFY(klas->a.Stuur(AntwoordVan(QStringLiteral("anna "), QStringLiteral("schelp"), QStringLiteral("goed"),
+                                              dag.addDays(later))).gelukt);
+            QCOMPARE(klas->a.Vakken(QStringLiteral("Anna")).size(), later == 4 ? 0 : 1);
         }
-        qint64 antwoorden = 0;
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("SELECT COUNT(*) FROM antwoorden"), &antwoorden), QString());
-        QCOMPARE(antwoorden, 5);
+        // The same answer sent again lands once.
+        const QStringList tweemaal = AntwoordVan(QStringLiteral("Bram"), QStringLiteral("kikker"), QStringLiteral("fout"), dag);
+        QCOMPARE(klas->a.Stuur(tweemaal).rijen.value(0).value(0), QStringLiteral("t"));
+        QCOMPARE(klas->a.Stuur(tweemaal).rijen.value(0).value(0), QStringLiteral("f"));
+        QCOMPARE(TelAlsLeraar(*klas, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 6);
+        QCOMPARE(klas->a.lijn.Voer(Klaslijn::Sql(QStringLiteral("lijn_reeks")),
+                                   {QStringLiteral("r1"), QStringLiteral("Anna"), QStringLiteral("anna"),
+                                    QStringLiteral("2026-03-02T10:00:00Z"), QStringLiteral("2026-03-02"),
+                                    QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("8"), QStringLiteral("8"),
+                                    QStringLiteral("schelp"), QStringLiteral("lokaal-3")})
+                     .gelukt,
+                 true);
 
+        const QString a = eigenA.toString(QUrl::FullyEncoded);
+        const QString aanmelding = klas->adressen.leerling;
         const QStringList geweigerd{
+            QStringLiteral("SELECT COUNT(*) FROM antwoorden"),
+            QStringLiteral("SELECT * FROM kinderen"),
+            QStringLiteral("SELECT * FROM vakken"),
+            QStringLiteral("SELECT * FROM reeksen"),
             QStringLiteral("UPDATE antwoorden SET uitkomst = 'goed'"),
             QStringLiteral("DELETE FROM antwoorden"),
+            QStringLiteral("DELETE FROM vakken"),
+            QStringLiteral("INSERT INTO vakken (kind, woord, niveau, vak, laatst_gevraagd) VALUES (1, 'SUKKEL', 1, 1, current_date)"),
             QStringLiteral("TRUNCATE antwoorden"),
-            QStringLiteral("SELECT getikt FROM antwoorden"),
-            QStringLiteral("SELECT duur_ms FROM antwoorden"),
-            QStringLiteral("UPDATE kinderen SET naam = 'x'"),
-            QStringLiteral("DELETE FROM kinderen"),
-            QStringLiteral("UPDATE vakken SET kind = kind"),
             QStringLiteral("UPDATE schema_versie SET versie = 9"),
             QStringLiteral("DROP TABLE antwoorden"),
-            QStringLiteral("ALTER TABLE antwoorden ADD COLUMN x INTEGER"),
             QStringLiteral("CREATE TABLE eigen (x INTEGER)"),
             QStringLiteral("CREATE TEMP TABLE eigen (x INTEGER)"),
             QStringLiteral("SELECT * FROM klas_overzicht"),
+            QStringLiteral("SELECT * FROM valtekst_geheim.logins"),
+            QStringLiteral("SELECT * FROM valtekst_geweigerd"),
             QStringLiteral("CREATE ROLE indringer"),
-            QStringLiteral("GRANT SELECT ON antwoorden TO PUBLIC"),
+            QStringLiteral("DO $$ BEGIN LOCK TABLE vakken IN ACCESS EXCLUSIVE MODE; END $$"),
+            QStringLiteral("DO $$ BEGIN LOCK TABLE antwoorden IN ACCESS EXCLUSIVE MODE; END $$"),
+            QStringLiteral("DO $$ BEGIN LOCK TABLE klaswoorden IN ACCESS EXCLUSIVE MODE; END $$"),
+            QStringLiteral("SELECT valtekst_herstel()"),
+            QStringLiteral("SELECT valtekst_aanmelden('nog een')"),
+            QStringLiteral("SELECT valtekst_maak_login('klas1_c1', 'kind', '')"),
+            QStringLiteral("SELECT lo_from_bytea(0, 'vol')"),
+            QStringLiteral("UPDATE klaswoorden SET inhoud = 'x'"),
         };
         for (const QString& sql : geweigerd)
-            QVERIFY2(Fout(klas->leerling, sql) == QStringLiteral("42501"), qPrintable(sql));
-        // The class's results and its list are the teacher's alone.
-        for (const QString& sql : {QStringLiteral("SELECT * FROM reeksen"), QStringLiteral("SELECT computer FROM reeksen"),
-                                   QStringLiteral("INSERT INTO klaswoorden (id, inhoud, gewijzigd) VALUES (1, 'x', now())"),
-                                   QStringLiteral("UPDATE klaswoorden SET inhoud = 'x'"),
-                                   QStringLiteral("UPDATE kinderen SET login = 'x'")})
-            QVERIFY2(Fout(klas->leerling, sql) == QStringLiteral("42501"), qPrintable(sql));
-        QCOMPARE(Fout(klas->leerling, QStringLiteral("SELECT inhoud FROM klaswoorden")), QString());
-        // Nor may the teacher change what the children wrote.
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("DELETE FROM antwoorden")), QStringLiteral("42501"));
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("UPDATE antwoorden SET uitkomst = 'goed'")), QStringLiteral("42501"));
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("DELETE FROM reeksen")), QStringLiteral("42501"));
-        {
-            Leerboek leerling(QUrl(klas->leerling, QUrl::StrictMode), QStringLiteral("leerling"));
-            QCOMPARE(leerling.Open(), Boektoestand::Goed);
-            QVERIFY(!leerling.MagKlasLezen());
-            QVERIFY(!leerling.ZetKlaswoorden(QStringLiteral("x"), QDateTime::currentDateTime()));
-            QVERIFY(!leerling.Reeksen());
-            Leerboek leraar(QUrl(klas->leraar, QUrl::StrictMode), QStringLiteral("leraar"));
-            QCOMPARE(leraar.Open(), Boektoestand::Goed);
-            QVERIFY(leraar.MagKlasLezen());
-            QVERIFY(leraar.ZetKlaswoorden(QStringLiteral("Valtekst-woorden 1\nbakker\n"), QDateTime::currentDateTime()));
-            QCOMPARE(leerling.LeesKlaswoorden(), QStringLiteral("Valtekst-woorden 1\nbakker\n"));
-        }
+            QVERIFY2(Fout(a, sql) == QStringLiteral("42501"), qPrintable(sql));
+        // The pupils' address may only join; it plays nothing itself.
+        for (const QString& sql : {QStringLiteral("SELECT COUNT(*) FROM antwoorden"),
+                                   QStringLiteral("SELECT valtekst_vakken('anna')"),
+                                   QStringLiteral("SELECT valtekst_klaswoorden()")})
+            QVERIFY2(Fout(aanmelding, sql) == QStringLiteral("42501"), qPrintable(sql));
 
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE getikt <> ''"),
-                      &antwoorden),
-                 QString());
-        QCOMPARE(antwoorden, 5);
-        qint64 kinderen = 0;
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("SELECT COUNT(*) FROM klas_overzicht"), &kinderen), QString());
-        QCOMPARE(kinderen, 2);
+        // The teacher reads everything and sets the list; changes no answer.
+        QCOMPARE(Fout(klas->adressen.leraar, QStringLiteral("DELETE FROM antwoorden")), QStringLiteral("42501"));
+        QCOMPARE(Fout(klas->adressen.leraar, QStringLiteral("UPDATE antwoorden SET uitkomst = 'goed'")), QStringLiteral("42501"));
+        QCOMPARE(Fout(klas->adressen.leraar, QStringLiteral("SELECT * FROM valtekst_geheim.logins")), QStringLiteral("42501"));
+        Leerboek leraar(QUrl(klas->adressen.leraar, QUrl::StrictMode), QStringLiteral("leraar"));
+        QCOMPARE(leraar.Open(), Boektoestand::Goed);
+        QVERIFY(leraar.MagKlasLezen());
+        QVERIFY(leraar.ZetKlaswoorden(QStringLiteral("Valtekst-woorden 1\nbakker\n"), QDateTime::currentDateTime()));
+        QCOMPARE(klas->b.lijn.Voer(Klaslijn::Sql(QStringLiteral("lijn_klaswoorden"))).rijen.value(0).value(0),
+                 QStringLiteral("Valtekst-woorden 1\nbakker\n"));
+        // The overview takes a child by its name, whichever computers it
+        // played on.
+        QVERIFY(klas->b.Stuur(AntwoordVan(QStringLiteral("ANNA"), QStringLiteral("lepel"), QStringLiteral("fout"), dag)).gelukt);
+        const std::optional<QList<Kindoverzicht>> overzicht = leraar.LeesKlasoverzicht(dag);
+        QVERIFY(overzicht);
+        QCOMPARE(overzicht->size(), 2);
+        QCOMPARE(overzicht->at(0).naam, QStringLiteral("Anna"));
+        QCOMPARE(overzicht->at(0).gemistDezeWeek, 2);
+        const std::optional<Voortgang> voortgang = leraar.LeesVoortgang(QStringLiteral("anna"), dag.addDays(4));
+        QVERIFY(voortgang);
+        int gemist = 0;
+        for (const Voortgang::Dag& d : voortgang->dagen)
+            gemist += d.gemist;
+        QCOMPARE(gemist, 2);
+
         // Another class of the school cannot even connect to this one.
-        const QUrl buurklas = NieuweDatabase(QStringLiteral("buurklas"));
-        QVERIFY(!buurklas.isEmpty());
-        const std::optional<Klasadressen> buren = MaakKlas(buurklas, &fout);
-        QVERIFY2(buren, qPrintable(fout));
-        QCOMPARE(Fout(buren->leerling, QStringLiteral("SELECT 1")), QString());
-        QCOMPARE(Fout(QString(buren->leerling).replace(QStringLiteral("/buurklas?"), QStringLiteral("/klas1?")),
+        const std::unique_ptr<Klas> buren = NieuweKlas(QStringLiteral("buurklas"));
+        QVERIFY(buren);
+        QCOMPARE(Fout(buren->adressen.leerling, QStringLiteral("SELECT 1")), QString());
+        QCOMPARE(Fout(QString(buren->adressen.leerling).replace(QStringLiteral("/buurklas?"), QStringLiteral("/klas1?")),
                       QStringLiteral("SELECT 1")),
                  QStringLiteral("geen verbinding"));
+    }
+
+    // What one computer's login does, with its own connection and every
+    // right a pupil's computer has, never reaches another computer: the
+    // other still stores, and its child's words are as its child left them.
+    void aanvalVanEenLeerling_data()
+    {
+        QTest::addColumn<QStringList>("aanval");
+        QTest::addColumn<QString>("verwacht");
+        const QString antwoord = QStringLiteral("SELECT valtekst_antwoord(md5(random()::text), 'Anna', 'anna', 'schelp', 1, "
+                                                "'', '%1', now(), current_date, 100, 'x')");
+        QTest::newRow("wist vakken") << QStringList{QStringLiteral("DELETE FROM vakken")} << "42501";
+        QTest::newRow("plant een woord bij Anna") << QStringList{
+            QStringLiteral("SELECT valtekst_antwoord('plant1', 'Anna', 'anna', 'SUKKEL', 1, '', 'fout', now(), "
+                           "current_date, 100, 'x')")} << "";
+        QTest::newRow("plant met een andere sleutel") << QStringList{
+            QStringLiteral("SELECT valtekst_antwoord('plant2', 'Anna', ' anna', 'SUKKEL', 1, '', 'fout', now(), "
+                           "current_date, 100, 'x')")} << "";
+        QTest::newRow("uitkomst gehackt") << QStringList{antwoord.arg(QStringLiteral("gehackt"))} << "23514";
+        QTest::newRow("punten -999") << QStringList{
+            QStringLiteral("SELECT valtekst_reeks('r-999', 'Anna', 'anna', now(), current_date, 1, 10, -999, 0, '', 'x')")}
+                                     << "23514";
+        QTest::newRow("dag 2099") << QStringList{
+            QStringLiteral("SELECT valtekst_antwoord('d2099', 'Anna', 'anna', 'schelp', 1, '', 'goed', "
+                           "'2099-01-01T10:00:00Z', '2099-01-01', 100, 'x')")} << "22008";
+        QTest::newRow("niveau 99") << QStringList{
+            QStringLiteral("SELECT valtekst_antwoord('n99', 'Anna', 'anna', 'schelp', 99, '', 'goed', now(), "
+                           "current_date, 100, 'x')")} << "23514";
+        QTest::newRow("waarde van 4 MB") << QStringList{
+            QStringLiteral("SELECT valtekst_antwoord('groot', 'Anna', 'anna', 'schelp', 1, repeat('x', 4000000), "
+                           "'goed', now(), current_date, 100, 'x')")} << "23514";
+        QTest::newRow("een miljoen rijen") << QStringList{
+            QStringLiteral("SELECT valtekst_antwoord(md5(g::text), 'Anna', 'anna', 'schelp', 1, '', 'goed', now(), "
+                           "current_date, 100, 'x') FROM generate_series(1, 1000000) g")} << "53400";
+        QTest::newRow("sessie van B stoppen") << QStringList{
+            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = '{B}'")} << "42501";
+        QTest::newRow("slot op vakken") << QStringList{QStringLiteral("DO $$ BEGIN LOCK TABLE vakken IN ACCESS EXCLUSIVE MODE; END $$")}
+                                        << "42501";
+        QTest::newRow("alleen-lezen") << QStringList{
+            QStringLiteral("ALTER ROLE CURRENT_USER SET default_transaction_read_only = on")} << "";
+        QTest::newRow("tijdslimiet van 1 ms") << QStringList{
+            QStringLiteral("ALTER ROLE CURRENT_USER SET statement_timeout = 1")} << "";
+        QTest::newRow("B alleen-lezen") << QStringList{
+            QStringLiteral("ALTER ROLE \"{B}\" SET default_transaction_read_only = on")} << "42501";
+        QTest::newRow("wachtwoord van B") << QStringList{QStringLiteral("ALTER ROLE \"{B}\" PASSWORD 'x'")} << "42501";
+        QTest::newRow("groep alleen-lezen") << QStringList{
+            QStringLiteral("ALTER ROLE klas9_spelers SET default_transaction_read_only = on")} << "42501";
+    }
+    void aanvalVanEenLeerling()
+    {
+        QFETCH(QStringList, aanval);
+        QFETCH(QString, verwacht);
+        static int nummer = 0;
+        const std::unique_ptr<Klas> klas = NieuweKlas(QStringLiteral("klas9_%1").arg(++nummer));
+        QVERIFY(klas);
+        // Only the class's name differs from row to row.
+        const QString groep = QStringLiteral("klas9_%1_spelers").arg(nummer);
+        const QDate dag = QDate::currentDate();
+        QVERIFY(klas->b.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("schelp"), QStringLiteral("fout"), dag)).gelukt);
+        const QStringList vakkenVoor = klas->b.Vakken(QStringLiteral("Anna"));
+        const qint64 antwoordenVoor = TelAlsLeraar(*klas, QStringLiteral("SELECT COUNT(*) FROM antwoorden"));
+
+        const QString a = klas->a.EigenAdres().toString(QUrl::FullyEncoded);
+        const QString b = klas->b.EigenAdres().userName();
+        for (QString sql : aanval) {
+            sql.replace(QStringLiteral("{B}"), b).replace(QStringLiteral("klas9_spelers"), groep);
+            QCOMPARE(Fout(a, sql), verwacht);
+        }
+
+        // B goes on storing, on a new connection as after a restart, and its
+        // child's box is its own doing only.
+        klas->b.lijn.Sluit();
+        QVERIFY2(klas->b.Verbind(), qPrintable(klas->b.lijn.Foutmelding()));
+        QVERIFY2(klas->b.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("lepel"), QStringLiteral("fout"), dag)).gelukt,
+                 qPrintable(klas->b.lijn.Foutmelding()));
+        QStringList vakkenNa = QStringList(vakkenVoor) << QStringLiteral("lepel");
+        vakkenNa.sort();
+        QCOMPARE(klas->b.Vakken(QStringLiteral("Anna")), vakkenNa);
+        QCOMPARE(TelAlsLeraar(*klas, QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE kind IN "
+                                                     "(SELECT id FROM kinderen WHERE login = '%1')").arg(b)),
+                 2);
+        // What A did to its own login's defaults does not stop A's own
+        // game either: the game sets at connecting what it relies on.
+        klas->a.lijn.Sluit();
+        QVERIFY2(klas->a.Verbind(), qPrintable(klas->a.lijn.Foutmelding()));
+        QVERIFY2(klas->a.Stuur(AntwoordVan(QStringLiteral("Cas"), QStringLiteral("vis"), QStringLiteral("fout"), dag)).gelukt,
+                 qPrintable(klas->a.lijn.Foutmelding()));
+        QVERIFY(TelAlsLeraar(*klas, QStringLiteral("SELECT COUNT(*) FROM antwoorden")) >= antwoordenVoor + 2);
+    }
+
+    // What the server cannot forbid a login, its own password, stays on
+    // that one computer; the administrator's repair gives it back without
+    // anyone touching the computer. Connections beyond a login's limit are
+    // refused, and the teacher still gets in.
+    void eigenSchadeBlijftEigen()
+    {
+        const std::unique_ptr<Klas> klas = NieuweKlas(QStringLiteral("klas10"));
+        QVERIFY(klas);
+        const QString a = klas->a.EigenAdres().toString(QUrl::FullyEncoded);
+        QCOMPARE(Fout(a, QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD 'weg'")), QString());
+        QCOMPARE(Fout(a, QStringLiteral("ALTER ROLE CURRENT_USER SET idle_in_transaction_session_timeout = 0")),
+                 QStringLiteral("geen verbinding"));
+        klas->a.lijn.Sluit();
+        QVERIFY(!klas->a.Verbind());
+        klas->b.lijn.Sluit();
+        QVERIFY(klas->b.Verbind());
+        QVERIFY(klas->b.Stuur(AntwoordVan(QStringLiteral("Bram"), QStringLiteral("vis"), QStringLiteral("fout"),
+                                          QDate::currentDate())).gelukt);
+
+        // B's connections: two at most; a third is refused, the teacher's is not.
+        const QString b = klas->b.EigenAdres().toString(QUrl::FullyEncoded);
+        Klaslijn tweede, derde;
+        QVERIFY(tweede.Verbind(QUrl(b, QUrl::StrictMode)));
+        QVERIFY(!derde.Verbind(QUrl(b, QUrl::StrictMode)));
+        QVERIFY2(derde.Foutmelding().contains(QStringLiteral("too many connections")), qPrintable(derde.Foutmelding()));
+        QCOMPARE(Fout(klas->adressen.leraar, QStringLiteral("SELECT 1")), QString());
+        // The login's own timeouts stand, whatever A did to its own.
+        qint64 seconden = 0;
+        QCOMPARE(Fout(klas->adressen.leraar,
+                      QStringLiteral("SELECT COUNT(*) FROM pg_db_role_setting s JOIN pg_roles r ON r.oid = s.setrole "
+                                     "WHERE r.rolname = '%1' AND 'statement_timeout=20s' = ANY (s.setconfig) "
+                                     "AND 'idle_in_transaction_session_timeout=60s' = ANY (s.setconfig)")
+                          .arg(klas->b.EigenAdres().userName()),
+                      &seconden),
+                 QString());
+        QCOMPARE(seconden, 1);
+
+        QString uit, fouten;
+        QTextStream uitStroom(&uit), foutStroom(&fouten);
+        const QUrl beheerder = cluster->Adres(QStringLiteral("klas10"));
+        QCOMPARE(KlasOpdracht({QStringLiteral("valtekst"), QStringLiteral("--klas-herstel"),
+                               beheerder.toString(QUrl::FullyEncoded)},
+                              uitStroom, foutStroom),
+                 0);
+        uitStroom.flush();
+        QVERIFY2(uit.contains(QStringLiteral("hersteld")), qPrintable(uit + fouten));
+        // Ended, the extra session let go of its slot.
+        QVERIFY(klas->a.Verbind());
+        QVERIFY(klas->a.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("vis"), QStringLiteral("fout"),
+                                          QDate::currentDate())).gelukt);
+    }
+
+    // No session sees what another computer's child typed: the link's
+    // values travel apart from the statement, and the activity view shows
+    // another login's statements to nobody but the administrator.
+    void nietsTeZienInDeActiviteit()
+    {
+        const std::unique_ptr<Klas> klas = NieuweKlas(QStringLiteral("klas11"));
+        QVERIFY(klas);
+        // B's session stands open right after sending, as the activity view
+        // would catch it in the middle of a series.
+        QVERIFY(klas->b.lijn.Begin());
+        QVERIFY(klas->b.Stuur(AntwoordVan(QStringLiteral("Bram"), QStringLiteral("vis"), QStringLiteral("fout"),
+                                          QDate::currentDate(), QStringLiteral("GEHEIMWOORD"))).gelukt);
+        const QString a = klas->a.EigenAdres().toString(QUrl::FullyEncoded);
+        const QString zoek =
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE query LIKE '%%1%' AND pid <> pg_backend_pid()");
+        qint64 gezien = -1;
+        QCOMPARE(Fout(a, zoek.arg(QStringLiteral("GEHEIMWOORD")), &gezien), QString());
+        QCOMPARE(gezien, 0);
+        QCOMPARE(Fout(a, zoek.arg(QStringLiteral("valtekst_antwoord")), &gezien), QString());
+        QCOMPARE(gezien, 0);
+        QCOMPARE(Fout(klas->adressen.leerling, zoek.arg(QStringLiteral("valtekst_antwoord")), &gezien), QString());
+        QCOMPARE(gezien, 0);
+        // Even the administrator reads "$6" where the typed word stands.
+        const QString beheer = cluster->Adres(QStringLiteral("klas11")).toString(QUrl::FullyEncoded);
+        QCOMPARE(Fout(beheer, zoek.arg(QStringLiteral("GEHEIMWOORD")), &gezien), QString());
+        QCOMPARE(gezien, 0);
+        QCOMPARE(Fout(beheer, zoek.arg(QStringLiteral("valtekst_antwoord($1")), &gezien), QString());
+        QCOMPARE(gezien, 1);
+        // Nor does B's open transaction hold up A.
+        QVERIFY(klas->a.Stuur(AntwoordVan(QStringLiteral("Bram"), QStringLiteral("vis"), QStringLiteral("fout"),
+                                          QDate::currentDate())).gelukt);
+        klas->b.lijn.Terug();
     }
 
     // A second setup would hand out new passwords and lock out every
@@ -241,7 +534,7 @@ private slots:
         fout.clear();
         QVERIFY(!MaakKlas(beheerder, &fout));
         QVERIFY(fout.contains(QStringLiteral("klas2_leraar")) || fout.contains(QStringLiteral("klas2_leerling")));
-        QCOMPARE(Fout(eerste->leerling, QStringLiteral("SELECT COUNT(*) FROM kinderen")), QString());
+        QCOMPARE(Fout(eerste->leerling, QStringLiteral("SELECT valtekst_rol()")), QString());
         QCOMPARE(Fout(eerste->leraar, QStringLiteral("SELECT COUNT(*) FROM klas_overzicht")), QString());
     }
 
@@ -271,15 +564,18 @@ private slots:
         QString zoek = database;
         zoek.replace(QLatin1Char('\''), QStringLiteral("''"));
         QCOMPARE(Fout(cluster->Adres(QStringLiteral("postgres")).toString(QUrl::FullyEncoded),
-                      QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname IN ('%1_leraar', '%1_leerling')")
+                      QStringLiteral("SELECT COUNT(*) FROM pg_roles WHERE rolname IN ('%1_leraar', '%1_leerling', '%1_spelers')")
                           .arg(zoek),
                       &rollen),
                  QString());
-        QCOMPARE(rollen, 2);
-        Leerboek boek(QUrl(klas->leerling, QUrl::StrictMode), QStringLiteral("leerling"));
-        QCOMPARE(boek.Open(), Boektoestand::Goed);
-        QVERIFY2(boek.Bewaar({Zeg(QStringLiteral("Anna"), QStringLiteral("schelp"), Uitkomst::Fout)}),
-                 qPrintable(boek.Foutmelding()));
+        QCOMPARE(rollen, 3);
+        Computer computer;
+        computer.klas = QUrl(klas->leerling, QUrl::StrictMode);
+        QVERIFY2(computer.Verbind(), qPrintable(computer.lijn.Foutmelding()));
+        QCOMPARE(computer.lijn.Login(), database + QStringLiteral("_c1"));
+        QVERIFY(computer.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("schelp"), QStringLiteral("fout"),
+                                           QDate::currentDate())).gelukt);
+        QCOMPARE(computer.Vakken(QStringLiteral("Anna")), QStringList{QStringLiteral("schelp")});
     }
 
     // The server would cut a longer role's name short, and both roles of a
@@ -299,54 +595,54 @@ private slots:
         QCOMPARE(tabellen, 0);
     }
 
-    // Where the school gives each child a login of its own, a child's rows
-    // are bound to it: that login sees its own child and no other, and the
-    // shared login no longer sees the bound children.
+    // Where the school gives a child a login of its own, that child's words
+    // follow it to any computer it plays on with it; a computer's login
+    // neither sees them nor adds to them.
     void eigenLoginVanEenKind()
     {
-        const QUrl beheerder = NieuweDatabase(QStringLiteral("klas5"));
-        QVERIFY(!beheerder.isEmpty());
-        QString fout;
-        const std::optional<Klasadressen> klas = MaakKlas(beheerder, &fout);
-        QVERIFY2(klas, qPrintable(fout));
-        {
-            Leerboek gedeeld(QUrl(klas->leerling, QUrl::StrictMode), QStringLiteral("gedeeld"));
-            QCOMPARE(gedeeld.Open(), Boektoestand::Goed);
-            QVERIFY(gedeeld.Bewaar({Zeg(QStringLiteral("Anna"), QStringLiteral("schelp"), Uitkomst::Fout),
-                                    Zeg(QStringLiteral("Bram"), QStringLiteral("vis"), Uitkomst::Fout)}));
+        const std::unique_ptr<Klas> klas = NieuweKlas(QStringLiteral("klas5"));
+        QVERIFY(klas);
+        // As the README tells the administrator to give a child a login.
+        QString uit, fouten;
+        QTextStream uitStroom(&uit), foutStroom(&fouten);
+        const QString beheerder = cluster->Adres(QStringLiteral("klas5")).toString(QUrl::FullyEncoded);
+        QCOMPARE(KlasOpdracht({QStringLiteral("valtekst"), QStringLiteral("--klas-login"), beheerder, QStringLiteral("anna")},
+                              uitStroom, foutStroom),
+                 0);
+        uitStroom.flush();
+        const QString annaAdres = uit.trimmed().split(QLatin1Char('\n')).last();
+        QCOMPARE(QUrl(annaAdres, QUrl::StrictMode).userName(), QStringLiteral("klas5_anna"));
+        for (const QString& naam : {QStringLiteral("Anna Smit"), QStringLiteral("x\"; DROP ROLE valtekst; --"), QString()})
+            QCOMPARE(KlasOpdracht({QStringLiteral("valtekst"), QStringLiteral("--klas-login"), beheerder, naam},
+                                  uitStroom, foutStroom),
+                     1);
+
+        Computer thuis, school;
+        for (Computer* computer : {&thuis, &school}) {
+            computer->klas = QUrl(annaAdres, QUrl::StrictMode);
+            QVERIFY2(computer->Verbind(), qPrintable(computer->lijn.Foutmelding()));
+            QCOMPARE(computer->rol, QStringLiteral("speler"));
+            QCOMPARE(computer->lijn.Login(), QStringLiteral("klas5_anna"));
         }
-        // As the README tells the administrator to bind a child.
-        const QString beheer = beheerder.toString(QUrl::FullyEncoded);
-        QCOMPARE(Fout(beheer, QStringLiteral("CREATE ROLE anna LOGIN PASSWORD 'geheim' IN ROLE klas5_leerling")), QString());
-        QCOMPARE(Fout(beheer, QStringLiteral("UPDATE kinderen SET login = 'anna' WHERE sleutel = 'anna'")), QString());
-        QCOMPARE(Fout(beheer, QStringLiteral("UPDATE kinderen SET login = 'bram' WHERE sleutel = 'bram'")), QString());
-
-        QUrl annaAdres(klas->leerling, QUrl::StrictMode);
-        annaAdres.setUserName(QStringLiteral("anna"));
-        annaAdres.setPassword(QStringLiteral("geheim"));
-        Leerboek anna(annaAdres, QStringLiteral("anna"));
-        QCOMPARE(anna.Open(), Boektoestand::Goed);
-        QCOMPARE(anna.Namen(), QStringList{QStringLiteral("Anna")});
-        QCOMPARE(anna.LeesVakken(QStringLiteral("Anna"))->size(), 1);
-        QVERIFY(anna.Bewaar({Zeg(QStringLiteral("Anna"), QStringLiteral("kikker"), Uitkomst::Fout)}));
-        // Another child's rows are not there for her, whatever she asks.
-        QCOMPARE(anna.LeesVakken(QStringLiteral("Bram"))->size(), 0);
+        const QDate dag = QDate::currentDate();
+        QVERIFY(thuis.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("schelp"), QStringLiteral("fout"), dag)).gelukt);
+        QCOMPARE(school.Vakken(QStringLiteral("Anna")), QStringList{QStringLiteral("schelp")});
+        // A classroom computer's Anna is another child to the server.
+        QCOMPARE(klas->a.Vakken(QStringLiteral("Anna")), QStringList());
+        QVERIFY(klas->a.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("SUKKEL"), QStringLiteral("fout"), dag)).gelukt);
+        QCOMPARE(school.Vakken(QStringLiteral("Anna")), QStringList{QStringLiteral("schelp")});
+        // Two connections at most per login: these two computers let go.
+        thuis.lijn.Sluit();
+        school.lijn.Sluit();
         qint64 rijen = -1;
-        QCOMPARE(Fout(annaAdres.toString(QUrl::FullyEncoded), QStringLiteral("SELECT COUNT(*) FROM antwoorden"), &rijen),
-                 QString());
-        QCOMPARE(rijen, 2);
-        QCOMPARE(Fout(annaAdres.toString(QUrl::FullyEncoded),
-                      QStringLiteral("INSERT INTO antwoorden (uid, kind, woord, niveau, getikt, uitkomst, moment, dag, duur_ms) "
-                                     "SELECT 'x', id, 'vis', 1, '', 'goed', now(), current_date, 1 FROM kinderen WHERE sleutel = 'bram'")),
-                 QString());
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE uid = 'x'"), &rijen), QString());
-        QCOMPARE(rijen, 0);
-
-        Leerboek gedeeld(QUrl(klas->leerling, QUrl::StrictMode), QStringLiteral("gedeeld"));
-        QCOMPARE(gedeeld.Open(), Boektoestand::Goed);
-        QCOMPARE(gedeeld.Namen(), QStringList());
-        QCOMPARE(Fout(klas->leraar, QStringLiteral("SELECT COUNT(*) FROM antwoorden"), &rijen), QString());
-        QCOMPARE(rijen, 3);
+        QCOMPARE(Fout(annaAdres, QStringLiteral("SELECT COUNT(*) FROM antwoorden"), &rijen), QStringLiteral("42501"));
+        // The repair knows her login too.
+        QCOMPARE(Fout(annaAdres, QStringLiteral("ALTER ROLE CURRENT_USER PASSWORD 'weg'")), QString());
+        QString reden;
+        const std::optional<Klasherstel> herstel = HerstelKlas(QUrl(beheerder, QUrl::StrictMode), &reden);
+        QVERIFY2(herstel, qPrintable(reden));
+        QVERIFY(herstel->groteObjectenDicht);
+        QVERIFY2(school.Verbind(), qPrintable(school.lijn.Foutmelding()));
     }
 
     // A class's series as its teacher exports them, and the same asked on a
@@ -358,11 +654,16 @@ private slots:
         const std::optional<Klasadressen> klas = MaakKlas(beheerder, &fout);
         QVERIFY2(klas, qPrintable(fout));
         {
-            Leerboek boek(QUrl(klas->leerling, QUrl::StrictMode), QStringLiteral("leerling"));
-            QCOMPARE(boek.Open(), Boektoestand::Goed);
-            Reeksuitslag reeks{QString(), QStringLiteral("Anna"), QDateTime(QDate(2026, 3, 2), QTime(10, 0)), 2, 10, 80,
-                               8, {QStringLiteral("bakker"), QStringLiteral("schelp")}, QStringLiteral("lokaal-12")};
-            QVERIFY2(boek.BewaarReeksen({reeks}), qPrintable(boek.Foutmelding()));
+            Computer computer;
+            computer.klas = QUrl(klas->leerling, QUrl::StrictMode);
+            QVERIFY2(computer.Verbind(), qPrintable(computer.lijn.Foutmelding()));
+            const Klaslijn::Uitslag uitslag = computer.lijn.Voer(
+                Klaslijn::Sql(QStringLiteral("lijn_reeks")),
+                {QStringLiteral("r1"), QStringLiteral("Anna"), QStringLiteral("anna"),
+                 QStringLiteral("2026-03-02T10:00:00+01:00"), QStringLiteral("2026-03-02"), QStringLiteral("2"),
+                 QStringLiteral("10"), QStringLiteral("16"), QStringLiteral("8"), QStringLiteral("bakker schelp"),
+                 QStringLiteral("lokaal-12")});
+            QVERIFY2(uitslag.gelukt, qPrintable(uitslag.fout));
         }
         QTemporaryDir map;
         const QString leerlingPad = map.filePath(QStringLiteral("leerling.csv"));
@@ -376,7 +677,7 @@ private slots:
         QVERIFY(bestand.open(QIODevice::ReadOnly));
         const QList<QByteArray> regels = bestand.readAll().split('\n');
         QCOMPARE(regels.size(), 3);
-        QVERIFY(regels.at(1).contains("\"Anna\";\"8\";10;80;8;\"bakker schelp\";\"lokaal-12\""));
+        QVERIFY(regels.at(1).contains("\"Anna\";\"8\";10;16;8;\"bakker schelp\";\"lokaal-12\""));
 
         // From the command line too, with the reason on the error stream.
         QString uit, fouten;
@@ -394,8 +695,8 @@ private slots:
 
     // Two computers of one class, and the server stopped in the middle of
     // a series: every answer waits in the computer's own file and reaches
-    // the server once, when it is back; a child's boxes follow it to the
-    // other computer.
+    // the server once, when it is back; the other computer's Anna is a
+    // child of its own, whose words are hers alone.
     void serverWegEnTerug()
     {
         const QUrl beheerder = NieuweDatabase(QStringLiteral("klas7"));
@@ -410,6 +711,8 @@ private slots:
         };
 
         QTemporaryDir computer1, computer2;
+        Computer instellingen1, instellingen2;
+        instellingen1.MaakHuidig();
         ZetToepassingsMap(computer1.path());
         const QString pad1 = Leerrecord::BoekPad();
         QDateTime nu(QDate(2026, 3, 2), QTime(10, 0));
@@ -466,8 +769,9 @@ private slots:
         QCOMPARE(telServer(QStringLiteral("SELECT SUM(vak) FROM vakken")), vakVoor);
         record.reset();
 
-        // Anna plays on another computer the next day: her missed words are
-        // due there, though that computer never saw them.
+        // An Anna plays on another computer the next day: that computer's
+        // login is its own, and no word of this computer's Anna falls there.
+        instellingen2.MaakHuidig();
         ZetToepassingsMap(computer2.path());
         nu = nu.addDays(1);
         Leerrecord ander;
@@ -475,8 +779,12 @@ private slots:
         ander.ZetKlas(leerling);
         QVERIFY(ander.Open(nullptr));
         ander.KiesKind(QStringLiteral("Anna"));
-        QTRY_COMPARE_WITH_TIMEOUT(ander.AanDeBeurt(1).size(), 4, 10000);
-        QVERIFY(ander.AanDeBeurt(1).contains(QStringLiteral("schelp")));
+        ander.Bewaar(QStringLiteral("vogel"), 1, QStringLiteral("fogel"), Uitkomst::Fout, 900);
+        QVERIFY(ander.WachtOpSchrijven(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(telServer(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 6, 10000);
+        QVERIFY(ander.Klas()->WachtTotKlaar(10000));
+        QCOMPARE(ander.AanDeBeurt(1), QStringList());
+        QCOMPARE(telServer(QStringLiteral("SELECT COUNT(DISTINCT login) FROM kinderen WHERE sleutel = 'anna'")), 2);
         ZetToepassingsMap(QString());
     }
 
@@ -529,14 +837,26 @@ private slots:
         QTest::newRow("ander schema") << "http://school/klas" << false;
         QTest::newRow("onzin") << "postgresql://[::1/klas" << false;
         QTest::newRow("leeg pad diep") << "postgresql://a@school/klas/x" << false;
+        QTest::newRow("sslmode") << "postgresql://a@school/klas?sslmode=require" << true;
+        QTest::newRow("wachtwoord in de vraag") << "postgresql://a@school/klas?password=geheim" << true;
+        QTest::newRow("eigen opties") << "postgresql://a@school/klas?options=-c%20statement_timeout%3D1" << false;
+        QTest::newRow("sleutel met spatie") << "postgresql://a@school/klas?sslmode%20host=evil" << false;
+        QTest::newRow("andere gebruiker") << "postgresql://a@school/klas?user=postgres" << false;
+        QTest::newRow("andere database") << "postgresql://a@school/klas?dbname=postgres" << false;
+        QTest::newRow("dienst") << "postgresql://a@school/klas?service=x" << false;
     }
     void adresGelezen()
     {
         QFETCH(QString, adres);
         QFETCH(bool, goed);
         QString fout;
-        QCOMPARE(LeesKlasAdres(adres, &fout).has_value(), goed);
+        const std::optional<QUrl> gelezen = LeesKlasAdres(adres, &fout);
+        QCOMPARE(gelezen.has_value(), goed);
         QCOMPARE(fout.isEmpty(), goed);
+        // A password never stays in the query, where it would be shown and
+        // kept with the address.
+        if (gelezen)
+            QVERIFY(!gelezen->query().contains(QStringLiteral("password")));
     }
 
     // The password stays out of the settings file, in a file only the user
@@ -572,11 +892,84 @@ private slots:
                             | QFileDevice::WriteOther),
                  QFileDevice::Permissions());
 
+        QVERIFY2(ZetKlasAdres(QStringLiteral("postgresql://klas3b_leerling@server/klas3b?password=Vraag%26geheim&sslmode=require"),
+                              &fout),
+                 qPrintable(fout));
+        QCOMPARE(KlasAdres()->password(), QStringLiteral("Vraag&geheim"));
+        QCOMPARE(KlasAdres()->query(), QStringLiteral("sslmode=require"));
+        {
+            QFile opnieuw(map.filePath(QStringLiteral("eigen/ZOVARO/Valtekst.conf")));
+            QVERIFY(opnieuw.open(QIODevice::ReadOnly));
+            QVERIFY(!opnieuw.readAll().contains("geheim"));
+        }
         QVERIFY(!ZetKlasAdres(QStringLiteral("http://server/klas"), &fout));
         QCOMPARE(KlasAdres()->host(), QStringLiteral("server"));
         QVERIFY(ZetKlasAdres(QStringLiteral("geen"), &fout));
         QVERIFY(!KlasAdres());
         QVERIFY(!QFileInfo::exists(KlasWachtwoordPad()));
+    }
+
+    // An answer the server refuses for good (made by an older game, or
+    // damaged) is kept back in the computer's file, told to the teacher
+    // once, and every answer after it still goes.
+    void weigeringHoudtNietsTegen()
+    {
+        const std::unique_ptr<Klas> klas = NieuweKlas(QStringLiteral("klas12"));
+        QVERIFY(klas);
+        const auto telServer = [&](const QString& sql) { return TelAlsLeraar(*klas, sql); };
+        QTemporaryDir computer;
+        klas->a.MaakHuidig();
+        ZetToepassingsMap(computer.path());
+        const QString pad = Leerrecord::BoekPad();
+        auto record = std::make_unique<Leerrecord>();
+        record->ZetKlas(klas->a.klas);
+        QVERIFY(record->Open(nullptr));
+        record->KiesKind(QStringLiteral("Anna"));
+        record->Bewaar(QStringLiteral("schelp"), 1, QStringLiteral("sgelp"), Uitkomst::Fout, 900);
+        QVERIFY(record->WachtOpSchrijven(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(telServer(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 1, 10000);
+
+        // Waiting in the file, as the game left them: one the server cannot
+        // take, among answers and a series it can.
+        const QString voeg = QStringLiteral(
+            "INSERT INTO antwoorden (uid, kind, woord, niveau, getikt, uitkomst, moment, dag, duur_ms, computer, verzonden) "
+            "SELECT '%1', id, '%2', %3, '', 'fout', '%4', '%5', 900, 'lokaal-3', 0 FROM kinderen WHERE sleutel = 'anna'");
+        const QDateTime nu = QDateTime::currentDateTime();
+        const QString moment = nu.toOffsetFromUtc(nu.offsetFromUtc()).toString(Qt::ISODate);
+        const QString dag = nu.date().toString(Qt::ISODate);
+        QVERIFY(Voer(pad, voeg.arg(QStringLiteral("ok1"), QStringLiteral("lepel"), QStringLiteral("1"), moment, dag)));
+        QVERIFY(Voer(pad, voeg.arg(QStringLiteral("slecht"), QStringLiteral("vogel"), QStringLiteral("99"), moment, dag)));
+        QVERIFY(Voer(pad, voeg.arg(QStringLiteral("ok2"), QStringLiteral("kikker"), QStringLiteral("1"), moment, dag)));
+        record->BewaarReeks(1, 4, 1, 1, {QStringLiteral("schelp")});
+        QVERIFY(record->WachtOpSchrijven(5000));
+        record->NieuweReeks();
+        QTRY_COMPARE_WITH_TIMEOUT(telServer(QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 3, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(telServer(QStringLiteral("SELECT COUNT(*) FROM reeksen")), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(record->Klas()->HuidigeStand(), Klasband::Stand::Verbonden, 10000);
+        QCOMPARE(record->KlasRegel(), QString());
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE verzonden = 2 AND uid = 'slecht'")), 1);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden WHERE verzonden = 0")), 0);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 4);
+
+        // Said once, and not again at the next series.
+        record->NieuweReeks();
+        QVERIFY(record->Klas()->WachtTotKlaar(10000));
+        Leerboek leraar(QUrl(klas->adressen.leraar, QUrl::StrictMode), QStringLiteral("leraar"));
+        QCOMPARE(leraar.Open(), Boektoestand::Goed);
+        const std::optional<QList<Klasweigering>> geweigerd = leraar.Geweigerd();
+        QVERIFY(geweigerd);
+        QCOMPARE(geweigerd->size(), 1);
+        QCOMPARE(geweigerd->first().uid, QStringLiteral("slecht"));
+        QCOMPARE(geweigerd->first().soort, QStringLiteral("antwoord"));
+        QCOMPARE(geweigerd->first().login, klas->a.EigenAdres().userName());
+        frmKlas venster;
+        venster.ToonGeweigerd(*geweigerd);
+        QVERIFY2(venster.lblGeweigerd->text().contains(QStringLiteral("1 antwoord van ")),
+                 qPrintable(venster.lblGeweigerd->text()));
+        venster.ToonGeweigerd({});
+        QVERIFY(venster.lblGeweigerd->isHidden());
+        record.reset();
+        ZetToepassingsMap(QString());
     }
 
     // A whole class starts at once on a new server: every game opens the

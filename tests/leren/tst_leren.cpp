@@ -546,7 +546,7 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("oud"));
 
         QVERIFY2(boek->Open() == Boektoestand::Goed, qPrintable(boek->Foutmelding()));
-        QCOMPARE(opslag.Tel(QStringLiteral("SELECT versie FROM schema_versie")), Leerboek::Schemaversie);
+        QCOMPARE(opslag.Tel(QStringLiteral("SELECT versie FROM schema_versie")), opslag.IsPostgres() ? Leerboek::SchemaversieServer : Leerboek::SchemaversieBestand);
         const std::optional<Vakken> vakken = boek->LeesVakken(QStringLiteral("LOTTE"));
         QVERIFY(vakken);
         QCOMPARE(vakken->size(), 2);
@@ -811,7 +811,7 @@ private slots:
         QCOMPARE(voortgang->perCategorie.first().goed, 1);
         QCOMPARE(voortgang->perCategorie.first().gemist, 2);
         QCOMPARE(voortgang->perVak, (std::array<int, 3>{1, 1, 0}));
-        QCOMPARE(Tel(pad, QStringLiteral("SELECT versie FROM schema_versie")), Leerboek::Schemaversie);
+        QCOMPARE(Tel(pad, QStringLiteral("SELECT versie FROM schema_versie")), Leerboek::SchemaversieBestand);
         QCOMPARE(Tel(pad, QStringLiteral("SELECT COUNT(*) FROM antwoorden")), 4);
     }
 

@@ -111,7 +111,7 @@ PostgresCluster::PostgresCluster() : poort(40000 + int(getpid() % 20000))
                                           "fsync = off\n"
                                           "full_page_writes = off\n"
                                           "shared_buffers = 16MB\n"
-                                          "max_connections = 60\n")
+                                          "max_connections = 100\n")
                                .arg(socketmap)
                                .arg(poort)
                                .toUtf8());

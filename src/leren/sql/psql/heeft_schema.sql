@@ -1,2 +1,2 @@
-SELECT COUNT(*) FROM information_schema.tables
-WHERE table_schema = current_schema() AND table_name = 'schema_versie'
+SELECT COUNT(*) FROM pg_class
+WHERE relname = 'schema_versie' AND relnamespace = current_schema()::regnamespace

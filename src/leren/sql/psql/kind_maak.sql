@@ -1,1 +1,1 @@
-INSERT INTO kinderen (naam, sleutel) VALUES (:naam, :sleutel) ON CONFLICT (sleutel) DO NOTHING
+INSERT INTO kinderen (naam, sleutel) VALUES (:naam, :sleutel) ON CONFLICT ((COALESCE(login, '')), sleutel) DO NOTHING

@@ -1,0 +1,1 @@
+SELECT login, wachtwoord FROM valtekst_aanmelden($1)

@@ -1,0 +1,1 @@
+SELECT valtekst_meld_geweigerd($1, $2, $3)

@@ -1,0 +1,1 @@
+SELECT valtekst_reeks($1, $2, $3, $4::TIMESTAMPTZ, $5::DATE, $6::INTEGER, $7::INTEGER, $8::INTEGER, $9::INTEGER, $10, $11)

@@ -1,0 +1,1 @@
+UPDATE reeksen SET verzonden = 2 WHERE uid = :uid

@@ -1,0 +1,1 @@
+UPDATE antwoorden SET verzonden = 2 WHERE uid = :uid
