@@ -47,6 +47,7 @@ public:
             wachtend.clear();
             if (boek->BewaarReeksen(wachtendeReeksen)) {
                 wachtendeReeksen.clear();
+                HoudReserve();
                 if (band)
                     band->Stuur();
                 return;
@@ -56,6 +57,54 @@ public:
                  qlonglong(wachtend.size() + wachtendeReeksen.size()), qPrintable(boek->Foutmelding()));
         Meld(boek->LaatsteToestand());
     }
+
+    // The last try, as the game closes: on a full disk the room kept for it
+    // is given up, so the waiting answers land rather than go with the
+    // program.
+    void SchrijfLaatste()
+    {
+        Schrijf();
+        if (!boek || (wachtend.isEmpty() && wachtendeReeksen.isEmpty())
+            || boek->LaatsteToestand() != Boektoestand::Vol)
+            return;
+        if (!QFile::remove(ReservePad()))
+            return;
+        reserveIsEr = false;
+        Schrijf();
+    }
+
+    // Keeps a file of room beside the record while the disk has some: the
+    // journal of the last answers needs space on a disk that has filled up
+    // meanwhile. Written out, not just sized, so its blocks are really held.
+    void HoudReserve()
+    {
+        if (reserveIsEr || !boek)
+            return;
+        const QString pad = ReservePad();
+        if (QFileInfo(pad).size() == ReserveGrootte) {
+            reserveIsEr = true;
+            return;
+        }
+        QFile reserve(pad);
+        const QByteArray blok(64 * 1024, '\0');
+        bool gelukt = reserve.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (qint64 geschreven = 0; gelukt && geschreven < ReserveGrootte; geschreven += blok.size())
+            gelukt = reserve.write(blok) == blok.size();
+        gelukt = gelukt && reserve.flush();
+        reserve.close();
+        if (!gelukt)
+            QFile::remove(pad);
+        reserveIsEr = gelukt;
+    }
+
+    QString ReservePad() const
+    {
+        return QFileInfo(boek->Pad()).dir().filePath(QStringLiteral("leerboek.reserve"));
+    }
+
+    // Room enough for the journal of a few hundred answers.
+    static constexpr qint64 ReserveGrootte = 256 * 1024;
+    bool reserveIsEr = false;
 
     // The whole file looked through once, after the opening: damage in
     // pages the opening never read is found now, not halfway a series.
@@ -109,7 +158,12 @@ Leerrecord::Leerrecord(QObject* ouder) : QObject(ouder), klok([] { return QDateT
     // answers are written before the program goes all the same.
     if (QCoreApplication* toepassing = QCoreApplication::instance())
         connect(toepassing, &QCoreApplication::aboutToQuit, this, [this] {
-            WachtOpSchrijven(5000);
+            auto klaar = std::make_shared<QSemaphore>();
+            QMetaObject::invokeMethod(schrijver, [s = schrijver, klaar] {
+                s->SchrijfLaatste();
+                klaar->release();
+            });
+            klaar->tryAcquire(1, 5000);
             // Damage found while the last answers were written would lose
             // them with the file: said now, they go into a new record.
             QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -124,7 +178,7 @@ Leerrecord::~Leerrecord()
     // store closes on its own thread, and the thread stops only then: a
     // quit from here could end its loop with answers still posted.
     QMetaObject::invokeMethod(schrijver, [s = schrijver] {
-        s->Schrijf();
+        s->SchrijfLaatste();
         s->boek.reset();
         QThread::currentThread()->quit();
     });
@@ -195,7 +249,10 @@ bool Leerrecord::Open(QWidget* ouder)
     // Queued behind the names and boxes the start asks for, so the name
     // prompt does not wait for it; the answers of the first words wait
     // behind it instead.
-    QMetaObject::invokeMethod(schrijver, [s = schrijver] { s->KijkNa(); });
+    QMetaObject::invokeMethod(schrijver, [s = schrijver] {
+        s->KijkNa();
+        s->HoudReserve();
+    });
     if (!klasAdres)
         klasAdres = KlasAdres();
     BeginKlasband();

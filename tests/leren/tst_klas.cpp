@@ -972,6 +972,71 @@ private slots:
         ZetToepassingsMap(QString());
     }
 
+    // A class made by the game's earlier version, one shared pupils' login
+    // with rights on the tables: the repair brings it up to date without
+    // touching a computer. The old address now joins, the old login reads
+    // no table, and what the children stored before stays the teacher's.
+    void oudeKlasWordtBijgewerkt()
+    {
+        const QUrl beheerder = NieuweDatabase(QStringLiteral("klas13"));
+        QVERIFY(!beheerder.isEmpty());
+        const Klaslijn laadt; // the record's SQL files are a resource of the core library
+        const QString beheer = beheerder.toString(QUrl::FullyEncoded);
+        QStringList oud;
+        for (int versie = 1; versie <= 3; ++versie) {
+            QFile bestand(QStringLiteral(":/leren/sql/psql/versie%1.sql").arg(versie));
+            QVERIFY(bestand.open(QIODevice::ReadOnly));
+            oud << SqlOpdrachten(QString::fromUtf8(bestand.readAll()));
+        }
+        // The earlier setup, as far as a computer relied on it.
+        oud << QStringLiteral("CREATE ROLE klas13_leraar LOGIN NOINHERIT PASSWORD 'leraar-oud'")
+            << QStringLiteral("CREATE ROLE klas13_leerling LOGIN PASSWORD 'leerling-oud'")
+            << QStringLiteral("GRANT SELECT ON ALL TABLES IN SCHEMA public TO klas13_leraar")
+            << QStringLiteral("GRANT SELECT, INSERT (naam, sleutel) ON kinderen TO klas13_leerling")
+            << QStringLiteral("GRANT SELECT (id, uid, kind, woord, uitkomst, dag), INSERT ON antwoorden TO klas13_leerling")
+            << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON vakken TO klas13_leerling")
+            << QStringLiteral("ALTER TABLE vakken ENABLE ROW LEVEL SECURITY")
+            << QStringLiteral("CREATE POLICY klas_leerling ON vakken TO klas13_leerling USING (true)")
+            << QStringLiteral("INSERT INTO kinderen (naam, sleutel) VALUES ('Anna', 'anna')")
+            << QStringLiteral("INSERT INTO antwoorden (uid, kind, woord, niveau, getikt, uitkomst, moment, dag, duur_ms) "
+                              "SELECT 'oud1', id, 'schelp', 1, 'sgelp', 'fout', now(), current_date, 900 FROM kinderen");
+        for (const QString& sql : std::as_const(oud))
+            QVERIFY2(Fout(beheer, sql).isEmpty(), qPrintable(sql));
+        QUrl leerling = beheerder;
+        leerling.setUserName(QStringLiteral("klas13_leerling"));
+        leerling.setPassword(QStringLiteral("leerling-oud"));
+        QUrl leraarAdres = beheerder;
+        leraarAdres.setUserName(QStringLiteral("klas13_leraar"));
+        leraarAdres.setPassword(QStringLiteral("leraar-oud"));
+
+        // Before the repair a new game waits: the server lacks what it calls.
+        Computer computer;
+        computer.klas = leerling;
+        QVERIFY(!computer.Verbind());
+        QCOMPARE(computer.lijn.Code(), QStringLiteral("42883"));
+
+        QString fout;
+        const std::optional<Klasherstel> herstel = HerstelKlas(beheerder, &fout);
+        QVERIFY2(herstel, qPrintable(fout));
+        QVERIFY(herstel->bijgewerkt);
+        QVERIFY2(computer.Verbind(), qPrintable(computer.lijn.Foutmelding()));
+        QCOMPARE(computer.rol, QStringLiteral("speler"));
+        QCOMPARE(computer.lijn.Login(), QStringLiteral("klas13_c1"));
+        QVERIFY(computer.Stuur(AntwoordVan(QStringLiteral("Anna"), QStringLiteral("lepel"), QStringLiteral("fout"),
+                                           QDate::currentDate())).gelukt);
+        for (const QString& sql : {QStringLiteral("SELECT COUNT(*) FROM antwoorden"), QStringLiteral("DELETE FROM vakken")})
+            QCOMPARE(Fout(leerling.toString(QUrl::FullyEncoded), sql), QStringLiteral("42501"));
+
+        Leerboek leraar(leraarAdres, QStringLiteral("leraar"));
+        QCOMPARE(leraar.Open(), Boektoestand::Goed);
+        const std::optional<QList<Kindoverzicht>> overzicht = leraar.LeesKlasoverzicht(QDate::currentDate());
+        QVERIFY(overzicht);
+        QCOMPARE(overzicht->size(), 1);
+        QCOMPARE(overzicht->first().gemistDezeWeek, 2);
+        // A second repair finds the class up to date.
+        QVERIFY(HerstelKlas(beheerder, &fout) && !HerstelKlas(beheerder, &fout)->bijgewerkt);
+    }
+
     // A whole class starts at once on a new server: every game opens the
     // record, none reports it unreachable, and the schema is made once.
     void samenBeginnen()

@@ -1021,12 +1021,16 @@ private slots:
     // A real disk running full: the inserts go into the cache and the
     // commit is what fails. The parent is told the truth once (the answers
     // wait and are written when there is room), and at the close every
-    // answer lands, whether all the room came back or just enough.
+    // answer lands, whether all the room came back, just enough, or none.
     void volleSchijfVerliestNiets_data()
     {
         QTest::addColumn<qint64>("vrij");
         QTest::newRow("alles weer vrij") << qint64(-1);
         QTest::newRow("net genoeg vrij") << qint64(64);
+        // Less than the journal of the waiting answers needs: the room the
+        // record kept beside it is given up for them.
+        QTest::newRow("bijna niets vrij") << qint64(8);
+        QTest::newRow("niets vrij") << qint64(0);
     }
     void volleSchijfVerliestNiets()
     {
