@@ -11,7 +11,10 @@
 #include "leren/Leerboek.h"
 #include "leren/Leerrecord.h"
 #include "leren/Leitner.h"
+#include "leren/Beheersing.h"
+#include "leren/frmSpellingkaart.h"
 #include "leren/frmVoortgang.h"
+#include "woorden/Categoriezoeker.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -108,7 +111,7 @@ std::vector<qint64> Herhaal(int keer, const std::function<void()>& stap)
 
 // The report's five parts, printed in their order at the end whatever order
 // they were measured in: the file's size is taken right after the fill.
-std::array<QString, 6> verslag;
+std::array<QString, 7> verslag;
 
 template <typename... Waarden>
 void Zeg(int deel, const char* vorm, Waarden... waarden)
@@ -545,6 +548,60 @@ int main(int argc, char* argv[])
 
     ToonGrootte("after 6000 more answers, one a commit:", pad);
 
+    {
+        // The categories of the game's own lists, as the game reads them.
+        QList<Categorieniveau> niveaus;
+        for (int n = 0; n < Niveaus; ++n) {
+            Categorieniveau niveau;
+            niveau.woorden = lijsten[n];
+            QFile bestand(QStringLiteral(VALTEKST_BRONMAP "/Data/") + CategorieBestandsnaam(QLatin1String(Lijsten[n])));
+            if (bestand.open(QIODevice::ReadOnly))
+                niveau.bestand = LeesCategorieen(bestand.readAll(), lijsten[n]);
+            niveaus.append(niveau);
+        }
+        record.ZetCategoriezoeker(MaakCategoriezoeker(niveaus));
+        std::vector<qint64> lezen, tien, dertig, tonen;
+        std::vector<int> antwoorden, geoefend;
+        QRandomGenerator toeval(13);
+        frmSpellingkaart venster;
+        for (const Kind& kind : kinderen) {
+            record.KiesKind(kind.naam);
+            lezen.push_back(Duur([&] { record.Kaart(); }));
+            const Beheersing::Kaart* kaart = record.Kaart();
+            if (!kaart)
+                continue;
+            antwoorden.push_back(kaart->antwoorden);
+            const Categorieniveau& niveau = niveaus.at(kind.niveau - 1);
+            const auto kies = [&](int lengte) {
+                const auto reeks = Beheersing::KiesSlimmeReeks(*kaart, vandaag, niveau, lengte,
+                                                               record.AanDeBeurt(kind.niveau), toeval);
+                geoefend.push_back(int(reeks.geoefend.size()));
+            };
+            for (int i = 0; i < 50; ++i) {
+                tien.push_back(Duur([&] { kies(10); }));
+                dertig.push_back(Duur([&] { kies(30); }));
+            }
+            tonen.push_back(Duur([&] {
+                venster.Toon(kind.naam, *record.Kaart(), vandaag, Beheersing::Zwakste(*record.Kaart(), vandaag));
+                venster.grab();
+            }));
+        }
+        std::sort(antwoorden.begin(), antwoorden.end());
+        const Maat l = Meet(lezen, 1e6);
+        const Maat a = Meet(tien, 1e3);
+        const Maat b = Meet(dertig, 1e3);
+        const Maat t = Meet(tonen, 1e6);
+        Zeg(6, "  a child's answers: median %d (%d to %d); series practising no weak category: %lld of %zu\n",
+            antwoorden.empty() ? 0 : antwoorden[antwoorden.size() / 2], antwoorden.empty() ? 0 : antwoorden.front(),
+            antwoorden.empty() ? 0 : antwoorden.back(),
+            qlonglong(std::count(geoefend.begin(), geoefend.end(), 0)), geoefend.size());
+        Zeg(6, "  the map read (Leerrecord::Kaart, once a child): median %7.2f ms  p99 %7.2f ms\n", l.mediaan, l.p99);
+        Zeg(6, "  KiesSlimmeReeks(10):         median %8.1f us  p99 %8.1f us  (goal < 5 ms)\n", a.mediaan, a.p99);
+        Zeg(6, "  KiesSlimmeReeks(30):         median %8.1f us  p99 %8.1f us  (goal < 5 ms)\n", b.mediaan, b.p99);
+        Zeg(6, "  \"Mijn spellingkaart\" shown and drawn from the map: median %7.2f ms  p99 %7.2f ms  (goal < 50 ms)\n",
+            t.mediaan, t.p99);
+    }
+
     const char* koppen[] = {
         nullptr,
         "1. Choosing a series' words (Leerrecord::KiesKind, then AanDeBeurt + Leitner::MengReeks in memory)",
@@ -552,9 +609,10 @@ int main(int argc, char* argv[])
         "3. Opening \"Mijn voortgang\" (LeesVoortgang + frmVoortgang::Toon + show, offscreen, until drawn once)",
         "4. The record's file",
         "5. A start (medians over 20 opens; \"not cached\": the file's pages dropped from the page cache first)",
+        "6. Choosing by what the child knows least (\"Slim oefenen\" and \"Mijn spellingkaart\")",
     };
     std::printf("%s\n", qPrintable(verslag[0]));
-    for (int deel = 1; deel <= 5; ++deel)
+    for (int deel = 1; deel <= 6; ++deel)
         std::printf("%s\n%s\n", koppen[deel], qPrintable(verslag[deel]));
     if (berichten.gezegd > 0)
         std::printf("note: the record said %d message boxes; the figures above may not be of a working record\n",

@@ -6,6 +6,7 @@
 #include "common/Kleuren.h"
 #include "common/Algemeen.h"
 #include "common/Scherm.h"
+#include "leren/Beheersing.h"
 #include "leren/Leerrecord.h"
 #include "woorden/Weeklijst.h"
 
@@ -24,6 +25,9 @@ namespace {
 const QString Arial = QStringLiteral("Arial");
 
 const QString AlleWoorden = QStringLiteral("alle woorden");
+const QString SlimOefenen = QStringLiteral("Slim oefenen");
+// The item's data, beside the categories' numbers.
+const QString SlimData = QStringLiteral("slim");
 
 } // namespace
 
@@ -39,7 +43,11 @@ void frmValtekst::MaakCategorieKeuze()
     cboCategorie->setObjectName(QStringLiteral("cboCategorie"));
     cboCategorie->setAccessibleName(QStringLiteral("Welke woorden?"));
     cboCategorie->setFont(Lettertype(Arial, 12, true));
+    cboCategorie->addItem(SlimOefenen, SlimData);
+    cboCategorie->setItemData(0, QStringLiteral("Valtekst kiest de regels die je nog lastig vindt."), Qt::ToolTipRole);
     cboCategorie->addItem(AlleWoorden);
+    cboCategorie->setCurrentIndex(1);
+    connect(cboCategorie, &QComboBox::activated, this, [this] { CategorieKeuzeGemaakt = true; });
     for (const Categorie categorie : AlleCategorieen()) {
         cboCategorie->addItem(CategorieNaam(categorie), static_cast<int>(categorie));
         cboCategorie->setItemData(cboCategorie->count() - 1, CategorieRegel(categorie), Qt::ToolTipRole);
@@ -82,7 +90,37 @@ void frmValtekst::ToonCategorieKeuze()
     cboCategorie->setToolTip(bestand.bruikbaar ? QStringLiteral("Oefen alleen de woorden van één categorie.")
                                                : bestand.reden);
     if (!bestand.bruikbaar)
-        cboCategorie->setCurrentIndex(0);
+        cboCategorie->setCurrentIndex(cboCategorie->findText(AlleWoorden));
+}
+
+void frmValtekst::KiesStandaardWoorden()
+{
+    if (CategorieKeuzeGemaakt || !cboCategorie->isEnabled())
+        return;
+    // Switched off, the record is neither read nor used to choose.
+    const Beheersing::Kaart* kaart = chkFoutjes->isChecked() ? Leren->Kaart() : nullptr;
+    const bool slim = kaart && kaart->antwoorden >= Beheersing::AntwoordenVoorSlim;
+    cboCategorie->setCurrentIndex(slim ? cboCategorie->findData(SlimData) : cboCategorie->findText(AlleWoorden));
+}
+
+bool frmValtekst::PlanSlimmeReeks()
+{
+    SlimGeoefend.clear();
+    KiesStandaardWoorden();
+    if (!chkFoutjes->isChecked() || !cboCategorie->isEnabled() || cboCategorie->currentData() != SlimData
+        || Niveau < 1 || Niveau > Categorieniveaus.size())
+        return false;
+    const Beheersing::Kaart* kaart = Leren->Kaart();
+    if (!kaart)
+        return false;
+    const Beheersing::SlimmeReeks reeks =
+        Beheersing::KiesSlimmeReeks(*kaart, Leren->Nu().date(), Categorieniveaus.at(Niveau - 1), AantalOefeningen,
+                                    Herhaalwoorden(), *QRandomGenerator::global());
+    if (reeks.woorden.isEmpty())
+        return false;
+    OefenLijst = reeks.woorden;
+    SlimGeoefend = reeks.geoefend;
+    return true;
 }
 
 QStringList frmValtekst::Herhaalwoorden() const
@@ -125,6 +163,17 @@ bool frmValtekst::PlanCategoriereeks()
 
 void frmValtekst::ToonCategorieRegel()
 {
+    if (!SlimGeoefend.isEmpty() && !Weekwoorden) {
+        // The rule of the weakest comes first: the one practised most.
+        QStringList namen;
+        for (const Categorie categorie : std::as_const(SlimGeoefend))
+            namen.append(CategorieNaam(categorie));
+        lblCategorie->setText(QStringLiteral("Je oefent %1.\n%2: %3")
+                                  .arg(namen.join(QStringLiteral(" en ")), CategorieNaam(SlimGeoefend.first()),
+                                       CategorieRegel(SlimGeoefend.first())));
+        lblCategorie->show();
+        return;
+    }
     const bool toon = GekozenCategorie && !Weekwoorden;
     lblCategorie->setVisible(toon);
     if (!toon)

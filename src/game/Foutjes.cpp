@@ -207,7 +207,8 @@ bool VoegResultaatToe(const QByteArray& regel)
     return gelukt;
 }
 
-QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoeker& zoeker)
+QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoeker& zoeker,
+                          const Beheerstzoeker& beheerst)
 {
     QByteArray csv = QByteArray("\xEF\xBB\xBF") + KlasuitvoerKop;
     for (const Reeksuitslag& reeks : reeksen) {
@@ -216,13 +217,14 @@ QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoe
         csv += ResultaatVelden(reeks.moment.toLocalTime(), reeks.naam, reeks.niveau, reeks.aantal,
                                reeks.punten, reeks.goed, reeks.gemist)
                + ';' + TekstVeld(reeks.computer) + ';'
-               + TekstVeld(CategorieCodes(CategorieenVan(reeks.gemist, zoeker))) + "\r\n";
+               + TekstVeld(CategorieCodes(CategorieenVan(reeks.gemist, zoeker))) + ';'
+               + TekstVeld(beheerst ? beheerst(reeks.naam) : QString()) + "\r\n";
     }
     return csv;
 }
 
 bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout,
-                        const Categoriezoeker& zoeker)
+                        const Categoriezoeker& zoeker, const Beheerstzoeker& beheerst)
 {
     const QString getoond = QDir::toNativeSeparators(pad);
     const auto meld = [fout](const QString& tekst) {
@@ -246,7 +248,7 @@ bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, 
         return meld(QStringLiteral("Valtekst kan niet schrijven in de map van \u201C%1\u201D. Misschien mag "
                                    "dat daar niet; kies een andere map, zoals Documenten.")
                         .arg(getoond));
-    const QByteArray csv = KlasuitvoerCsv(reeksen, zoeker ? zoeker : StandaardCategoriezoeker());
+    const QByteArray csv = KlasuitvoerCsv(reeksen, zoeker ? zoeker : StandaardCategoriezoeker(), beheerst);
     if (bestand.write(csv) != csv.size() || !bestand.commit()) {
         bestand.cancelWriting();
         return meld(QStringLiteral("\u201C%1\u201D kon niet helemaal worden geschreven. Is de schijf of de "

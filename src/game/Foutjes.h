@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "woorden/Categoriezoeker.h"
 
 struct Reeksuitslag;
@@ -79,7 +81,8 @@ bool VoegResultaatToe(const QByteArray& regel);
 
 // The first line of a class's results, the results file's columns and the
 // computer each series was played on.
-inline constexpr char KlasuitvoerKop[] = "datum;naam;letters;oefeningen;punten;goed;gemist;computer;categorieen\r\n";
+inline constexpr char KlasuitvoerKop[] =
+    "datum;naam;letters;oefeningen;punten;goed;gemist;computer;categorieen;beheerst\r\n";
 
 // Every series of a class as one file for the teacher's spreadsheet: a UTF-8
 // byte order mark, the header, then a line per series in the order given,
@@ -87,7 +90,11 @@ inline constexpr char KlasuitvoerKop[] = "datum;naam;letters;oefeningen;punten;g
 // the missed words' categories (by `zoeker`) last. The moments are written
 // in this computer's local time with its offset, so a teacher reads the hour
 // of the lesson whatever zone the server keeps.
-QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoeker& zoeker = {});
+// `beheerst` gives a child's mastered categories' codes by its name, for the
+// last column; empty without it.
+using Beheerstzoeker = std::function<QString(const QString& naam)>;
+QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoeker& zoeker = {},
+                          const Beheerstzoeker& beheerst = {});
 
 // Writes KlasuitvoerCsv to `pad`, whole or not at all: on failure no file
 // (and no half of one) is left there, a file that stood there stays as it
@@ -95,4 +102,4 @@ QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoe
 // wrong. Without a lookup, the shipped lists' and this computer's words of
 // the week's categories are used.
 bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout,
-                        const Categoriezoeker& zoeker = {});
+                        const Categoriezoeker& zoeker = {}, const Beheerstzoeker& beheerst = {});

@@ -8,6 +8,7 @@
 #include "leren/Klasband.h"
 #include "leren/Klasleraar.h"
 #include "leren/Leerrecord.h"
+#include "leren/frmSpellingkaart.h"
 #include "leren/frmVoortgang.h"
 
 #include <QCheckBox>
@@ -64,6 +65,8 @@ void frmValtekst::PlanReeks()
     // The week's list wins over a category: the switch says which list.
     if (OefenLijst.isEmpty() && GekozenCategorie && !Weekwoorden && PlanCategoriereeks())
         return;
+    if (OefenLijst.isEmpty() && !GekozenCategorie && !Weekwoorden && PlanSlimmeReeks())
+        return;
     // A practice series has been mixed already; switched off, every word is
     // drawn as it always was.
     if (!OefenLijst.isEmpty() || !chkFoutjes->isChecked())
@@ -91,10 +94,36 @@ void frmValtekst::cmdVoortgang_Click()
         return;
     frmVoortgang& venster = frmVoortgang::Laad();
     connect(&venster, &frmVoortgang::Vergeet, Leren, &Leerrecord::Vergeet, Qt::UniqueConnection);
+    connect(&venster, &frmVoortgang::ToonSpellingkaart, this, &frmValtekst::ToonSpellingkaart, Qt::UniqueConnection);
     const std::optional<Voortgang> voortgang = Leren->LeesVoortgang();
     if (!voortgang)
         return;
     venster.Toon(*voortgang);
+    // The map is read from the record only with "Foutjes tonen" on.
+    venster.cmdSpellingkaart->setVisible(chkFoutjes->isChecked());
+    ToonOverHetVeld(venster);
+}
+
+QList<Categorie> frmValtekst::SlimAanDeBeurt()
+{
+    QList<Categorie> beurt;
+    const Beheersing::Kaart* kaart = Leren->Kaart();
+    if (!kaart || Niveau < 1 || Niveau > Categorieniveaus.size())
+        return beurt;
+    // As the next series would choose them: the weakest with words here.
+    for (const Categorie categorie : Beheersing::Zwakste(*kaart, Leren->Nu().date()))
+        if (beurt.size() < 2 && TelCategorie(Categorieniveaus.at(Niveau - 1), categorie) > 0)
+            beurt.append(categorie);
+    return beurt;
+}
+
+void frmValtekst::ToonSpellingkaart()
+{
+    const Beheersing::Kaart* kaart = chkFoutjes->isChecked() ? Leren->Kaart() : nullptr;
+    if (!kaart)
+        return;
+    frmSpellingkaart& venster = frmSpellingkaart::Laad();
+    venster.Toon(Leren->Kind(), *kaart, Leren->Nu().date(), SlimAanDeBeurt());
     ToonOverHetVeld(venster);
 }
 

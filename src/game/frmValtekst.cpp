@@ -202,8 +202,10 @@ void frmValtekst::Form_Load()
     // series on.
     LaadCategorieen();
     GekozenCategorie.reset();
-    if (cboCategorie->isEnabled() && cboCategorie->currentIndex() > 0)
+    // "alle woorden" and "Slim oefenen" are no category of their own.
+    if (cboCategorie->isEnabled() && cboCategorie->currentData().typeId() == QMetaType::Int)
         GekozenCategorie = static_cast<Categorie>(cboCategorie->currentData().toInt());
+    SlimGeoefend.clear();
     CategorieUitAlleNiveaus = false;
     lblCategorie->hide();
     // A very long word of the week may have been written smaller.

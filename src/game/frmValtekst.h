@@ -181,6 +181,12 @@ public:
     std::optional<Categorie> GekozenCategorie;
     // This series' category words came partly from other levels.
     bool CategorieUitAlleNiveaus = false;
+    // The weak categories this series practises when the game chose its
+    // words ("Slim oefenen"); empty otherwise.
+    QList<Categorie> SlimGeoefend;
+    // The child (or a parent) picked "Welke woorden?" themselves: the game's
+    // default no longer changes it.
+    bool CategorieKeuzeGemaakt = false;
     // The four levels' words with their categories, read when the settings
     // open, so a file a teacher mended counts from then on.
     QList<Categorieniveau> Categorieniveaus;
@@ -245,6 +251,11 @@ public slots:
     void OefenWoorden(const QStringList& woorden);
     // "Mijn voortgang" for the current child.
     void cmdVoortgang_Click();
+    // "Mijn spellingkaart" for the current child, from "Mijn voortgang".
+    void ToonSpellingkaart();
+    // "Slim oefenen" is the default for a child the record knows well
+    // enough, "alle woorden" for anyone else; a choice the child made stays.
+    void KiesStandaardWoorden();
     // The editor of the words of the week.
     void cmdWeekwoorden_Click();
     // The class's overview, on the teacher's computer.
@@ -328,6 +339,12 @@ private:
     // A series of the chosen category's words, with its due words of that
     // category at random places. False when no level has a word of it.
     bool PlanCategoriereeks();
+    // A series the game chose by what the child knows least; false when
+    // "Slim oefenen" is not chosen or the record knows of no weak category
+    // with words at this level, and the series is drawn as always.
+    bool PlanSlimmeReeks();
+    // The categories the next series would practise, for the child's map.
+    QList<Categorie> SlimAanDeBeurt();
     // The child's due words of the level; of the chosen category only,
     // when one is chosen.
     QStringList Herhaalwoorden() const;

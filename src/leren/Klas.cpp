@@ -1,10 +1,13 @@
 #include "leren/Klas.h"
 
+#include "leren/Beheersing.h"
+
 #include "game/Foutjes.h"
 #include "leren/Klasband.h"
 #include "leren/Klasinstelling.h"
 #include "leren/Klaslijn.h"
 #include "leren/Leerboek.h"
+#include "woorden/Categoriezoeker.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -403,6 +406,7 @@ bool VoerKlasUit(const QUrl& adres, const QString& pad, QString* fout)
 {
     const QString verbinding = QStringLiteral("klas-uitvoer");
     std::optional<QList<Reeksuitslag>> reeksen;
+    QHash<QString, QString> beheerst;
     {
         Leerboek boek(adres, verbinding);
         if (boek.Open() != Boektoestand::Goed)
@@ -415,11 +419,14 @@ bool VoerKlasUit(const QUrl& adres, const QString& pad, QString* fout)
                                             "gebruik het adres van de leraar.")
                                  .arg(adres.userName()));
         reeksen = boek.Reeksen();
-        if (!reeksen)
+        const auto antwoorden = boek.KlasAntwoorden();
+        if (!reeksen || !antwoorden)
             return Zeg(fout, QStringLiteral("De uitslagen konden niet gelezen worden: %1")
                                  .arg(boek.Foutmelding().trimmed()));
+        beheerst = Beheersing::BeheerstPerNaam(*antwoorden, StandaardCategoriezoeker(), QDate::currentDate());
     }
-    return SchrijfKlasuitvoer(pad, *reeksen, fout);
+    return SchrijfKlasuitvoer(pad, *reeksen, fout, {},
+                              [beheerst](const QString& naam) { return beheerst.value(naam.trimmed().toCaseFolded()); });
 }
 
 namespace {

@@ -2,8 +2,10 @@
 
 #include "common/Berichten.h"
 #include "game/Foutjes.h"
+#include "leren/Beheersing.h"
 #include "leren/Klasband.h"
 #include "leren/frmKlas.h"
+#include "leren/frmKlaskaart.h"
 #include "leren/frmVoortgang.h"
 #include "woorden/Categoriezoeker.h"
 #include "woorden/Weeklijst.h"
@@ -45,6 +47,7 @@ void Klasleraar::Toon(QWidget* boven)
     connect(&venster, &frmKlas::ToonKind, this, &Klasleraar::ToonKind, Qt::UniqueConnection);
     connect(&venster, &frmKlas::Exporteer, this, &Klasleraar::Exporteer, Qt::UniqueConnection);
     connect(&venster, &frmKlas::Weekwoorden, this, &Klasleraar::Weekwoorden, Qt::UniqueConnection);
+    connect(&venster, &frmKlas::Klaskaart, this, &Klasleraar::Klaskaart, Qt::UniqueConnection);
     if (boven && !venster.isVisible())
         venster.move(boven->geometry().center() - venster.rect().center());
     venster.Toon(Klasnaam(), {});
@@ -115,6 +118,40 @@ void Klasleraar::ToonKind(const QString& naam)
     });
 }
 
+void Klasleraar::Klaskaart()
+{
+    if (!band)
+        return;
+    const QDate vandaag = QDate::currentDate();
+    QPointer<Klasleraar> mij(this);
+    band->OpServer([mij, vandaag](Leerboek* boek, const QString& fout) {
+        std::optional<QList<std::pair<QString, QList<Kortantwoord>>>> antwoorden;
+        QString reden = fout;
+        if (boek && !(antwoorden = boek->KlasAntwoorden()))
+            reden = boek->Foutmelding();
+        // Every child's map made here, on the link's thread, with the
+        // categories of this computer's lists.
+        QList<std::pair<QString, Beheersing::Kaart>> kaarten;
+        if (antwoorden) {
+            const Categoriezoeker zoeker = StandaardCategoriezoeker();
+            for (const auto& [naam, lijst] : std::as_const(*antwoorden))
+                kaarten.append({naam, Beheersing::KaartVan(lijst, zoeker)});
+        }
+        QMetaObject::invokeMethod(qApp, [mij, kaarten, gelezen = antwoorden.has_value(), reden, vandaag] {
+            if (!mij)
+                return;
+            if (!gelezen) {
+                if (frmKlas* venster = frmKlas::Geladen())
+                    venster->ToonFout(QStringLiteral("De klas is nu niet bereikbaar.\n\n") + reden.trimmed());
+                return;
+            }
+            frmKlaskaart& kaart = frmKlaskaart::Laad();
+            kaart.Toon(mij->Klasnaam(), kaarten, vandaag);
+            ToonBovenKlas(kaart);
+        });
+    });
+}
+
 void Klasleraar::Exporteer()
 {
     if (!band)
@@ -133,10 +170,19 @@ void Klasleraar::Exporteer()
         if (boek) {
             if (!boek->MagKlasLezen())
                 reden = QStringLiteral("Dit adres mag de uitslagen van de klas niet lezen.");
-            else if (const std::optional<QList<Reeksuitslag>> reeksen = boek->Reeksen())
-                gelukt = SchrijfKlasuitvoer(pad, *reeksen, &reden);
-            else
+            else if (const std::optional<QList<Reeksuitslag>> reeksen = boek->Reeksen()) {
+                // Each child's mastered categories in the last column.
+                const auto antwoorden = boek->KlasAntwoorden();
+                const QHash<QString, QString> beheerst =
+                    antwoorden ? Beheersing::BeheerstPerNaam(*antwoorden, StandaardCategoriezoeker(),
+                                                             QDate::currentDate())
+                               : QHash<QString, QString>();
+                gelukt = SchrijfKlasuitvoer(pad, *reeksen, &reden, {}, [beheerst](const QString& naam) {
+                    return beheerst.value(naam.trimmed().toCaseFolded());
+                });
+            } else {
                 reden = boek->Foutmelding();
+            }
         }
         QMetaObject::invokeMethod(qApp, [pad, gelukt, reden] {
             MsgBox(frmKlas::Geladen(),

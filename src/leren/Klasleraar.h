@@ -26,6 +26,8 @@ private:
     void Vernieuw();
     void ToonKind(const QString& naam);
     void Exporteer();
+    // The class's map of categories, a row per child.
+    void Klaskaart();
     void Weekwoorden();
     // Puts the list of the teacher's editor on the server.
     void StuurWeekwoorden();

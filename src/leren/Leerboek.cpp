@@ -951,3 +951,56 @@ bool Leerboek::MarkeerGeweigerd(const QStringList& antwoorden, const QStringList
                && Markeer(QStringLiteral("reeks_geweigerd"), reeksen);
     });
 }
+
+namespace {
+
+std::optional<Kortantwoord> KortantwoordVan(const QVariant& woord, const QVariant& uitkomst, const QVariant& dag)
+{
+    const std::optional<Uitkomst> gelezen = UitkomstVanTekst(uitkomst.toString());
+    const QDate datum = DagVanTekst(dag.toString());
+    if (!gelezen || !datum.isValid())
+        return std::nullopt;
+    return Kortantwoord{woord.toString(), *gelezen, datum};
+}
+
+} // namespace
+
+std::optional<QList<Kortantwoord>> Leerboek::Antwoordgeschiedenis(const QString& naam)
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    const std::optional<qint64> kind = KindId(naam, false);
+    if (!kind)
+        return toestand == Boektoestand::Goed ? std::optional<QList<Kortantwoord>>(QList<Kortantwoord>()) : std::nullopt;
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("antwoorden_van_kind"), {{QStringLiteral(":kind"), *kind}}))
+        return std::nullopt;
+    QList<Kortantwoord> antwoorden;
+    while (vraag.next())
+        if (const std::optional<Kortantwoord> antwoord = KortantwoordVan(vraag.value(0), vraag.value(2), vraag.value(3)))
+            antwoorden.append(*antwoord);
+    return antwoorden;
+}
+
+std::optional<QList<std::pair<QString, QList<Kortantwoord>>>> Leerboek::KlasAntwoorden()
+{
+    if (!open)
+        return std::nullopt;
+    toestand = Boektoestand::Goed;
+    QSqlQuery vraag = NieuweVraag();
+    if (!VoerUit(vraag, QStringLiteral("klas_antwoorden")))
+        return std::nullopt;
+    QList<std::pair<QString, QList<Kortantwoord>>> perKind;
+    QString sleutel;
+    while (vraag.next()) {
+        if (perKind.isEmpty() || vraag.value(0).toString() != sleutel) {
+            sleutel = vraag.value(0).toString();
+            // Shown as the child first typed its name.
+            perKind.append({vraag.value(1).toString(), {}});
+        }
+        if (const std::optional<Kortantwoord> antwoord = KortantwoordVan(vraag.value(2), vraag.value(3), vraag.value(4)))
+            perKind.last().second.append(*antwoord);
+    }
+    return perKind;
+}

@@ -133,6 +133,13 @@ public:
     // they stay in the file, and are never sent again.
     bool MarkeerGeweigerd(const QStringList& antwoorden, const QStringList& reeksen);
     std::optional<Voortgang> LeesVoortgang(const QString& naam, QDate vandaag);
+    // The child's answers, the oldest first; empty for a child the record
+    // does not know.
+    std::optional<QList<Kortantwoord>> Antwoordgeschiedenis(const QString& naam);
+    // Every child's answers, the oldest first, a list per child as the
+    // class knows it (by name, on whichever computers it played), in the
+    // order of the names; for the class's map of categories.
+    std::optional<QList<std::pair<QString, QList<Kortantwoord>>>> KlasAntwoorden();
     // Removes the child and everything the record holds of it.
     bool Vergeet(const QString& naam);
 

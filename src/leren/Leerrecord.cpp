@@ -383,6 +383,7 @@ void Leerrecord::KiesKind(const QString& naam)
 {
     kind = Leerboek::Kindnaam(naam);
     vakken.clear();
+    kaart.reset();
     if (!open || kind.isEmpty())
         return;
     vakken = OpDraad<Vakken>([naam = kind](Leerboek& boek) { return boek.LeesVakken(naam).value_or(Vakken()); });
@@ -414,6 +415,9 @@ void Leerrecord::Bewaar(const QString& woord, int niveau, const QString& getikt,
     Antwoord antwoord{kind,     woord, niveau, getikt, uitkomst, Nu(), duurMs,
                       QUuid::createUuid().toString(QUuid::Id128), QSysInfo::machineHostName()};
     Leitner::Verwerk(vakken, woord, niveau, uitkomst, antwoord.moment.date());
+    if (kaart)
+        Beheersing::Verwerk(*kaart, woord, categoriezoeker ? categoriezoeker(woord) : CategorieSet(), uitkomst,
+                            antwoord.moment.date());
     if (band)
         sindsKeuze.append(antwoord);
     QMetaObject::invokeMethod(schrijver, [s = schrijver, antwoord] {
@@ -439,6 +443,25 @@ std::optional<Voortgang> Leerrecord::LeesVoortgang()
     return voortgang;
 }
 
+const Beheersing::Kaart* Leerrecord::Kaart()
+{
+    if (kaart)
+        return &*kaart;
+    if (!open || kind.isEmpty())
+        return nullptr;
+    const std::optional<QList<Kortantwoord>> antwoorden =
+        OpDraad<std::optional<QList<Kortantwoord>>>([s = schrijver, naam = kind](Leerboek& boek) {
+            // What is still waiting belongs in the map too.
+            s->Schrijf();
+            return boek.Antwoordgeschiedenis(naam);
+        });
+    if (!antwoorden)
+        return nullptr;
+    // Looked up here, on the game's thread, where the lookup was given.
+    kaart = Beheersing::KaartVan(*antwoorden, categoriezoeker);
+    return &*kaart;
+}
+
 bool Leerrecord::Vergeet(const QString& naam)
 {
     if (!open)
@@ -448,8 +471,10 @@ bool Leerrecord::Vergeet(const QString& naam)
         s->Schrijf();
         return boek.Vergeet(naam);
     });
-    if (gelukt && Leerboek::Sleutel(naam) == Leerboek::Sleutel(kind))
+    if (gelukt && Leerboek::Sleutel(naam) == Leerboek::Sleutel(kind)) {
         vakken.clear();
+        kaart.reset();
+    }
     return gelukt;
 }
 

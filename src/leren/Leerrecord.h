@@ -1,5 +1,6 @@
 #pragma once
 
+#include "leren/Beheersing.h"
 #include "leren/Klasband.h"
 #include "leren/Leerboek.h"
 #include "leren/Leitner.h"
@@ -84,6 +85,10 @@ public:
     // The current child's progress, with every answer told so far; its
     // figures per category come from the lookup set here.
     std::optional<Voortgang> LeesVoortgang();
+    // The current child's map of spelling categories: read from the record
+    // the first time it is asked after the child was chosen, then kept up to
+    // date with each answer; none without a record or a child.
+    const Beheersing::Kaart* Kaart();
     // How the game tells a word's spelling categories: the store keeps
     // words only. Called on this object's own thread.
     void ZetCategoriezoeker(Categoriezoeker zoeker) { categoriezoeker = std::move(zoeker); }
@@ -152,6 +157,7 @@ private:
     bool open = false;
     QString kind;
     Vakken vakken;
+    std::optional<Beheersing::Kaart> kaart;
     Klok klok;
     Categoriezoeker categoriezoeker;
     // Problems found while writing, not yet said, and those said already.

@@ -9,6 +9,14 @@
 
 #include <array>
 
+// One answer as the map of categories needs it.
+struct Kortantwoord
+{
+    QString woord;
+    Uitkomst uitkomst = Uitkomst::Goed;
+    QDate dag;
+};
+
 // What "Mijn voortgang" shows of one child, read from the record in one go.
 struct Voortgang
 {

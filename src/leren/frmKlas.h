@@ -38,6 +38,8 @@ public:
     QLabel* lblGeweigerd = nullptr;
     QPushButton* cmdWeekwoorden = nullptr;
     QPushButton* cmdExporteer = nullptr;
+    // The class's map: which categories the children still practise.
+    QPushButton* cmdKlaskaart = nullptr;
     QPushButton* cmdVernieuw = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
@@ -64,6 +66,7 @@ signals:
     void ToonKind(const QString& naam);
     void Weekwoorden();
     void Exporteer();
+    void Klaskaart();
     void Vernieuw();
 
 protected:

@@ -211,6 +211,11 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
                           Lichtgrijs);
     ZetPlaats(cmdVergeet, 240, 7110, 3000, 540);
     cmdVergeet->setEnabled(false);
+    cmdSpellingkaart = MaakKnop(this, QStringLiteral("cmdSpellingkaart"), QStringLiteral("Mijn spellingkaart"),
+                                knopFont, Lichtgrijs);
+    ZetPlaats(cmdSpellingkaart, 5400, 7110, 3000, 540);
+    cmdSpellingkaart->hide();
+    connect(cmdSpellingkaart, &QPushButton::clicked, this, &frmVoortgang::ToonSpellingkaart);
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
                           Lettertype(Arial, 15.75), Groen);
     ZetPlaats(cmdSluiten, 9660, 7050, 1800, 600);

@@ -44,6 +44,8 @@ public:
     QLabel* lblCategorieTitel = nullptr;
     QTableWidget* tblCategorieen = nullptr;
     QPushButton* cmdVergeet = nullptr;
+    // Opens "Mijn spellingkaart"; shown where the child's map can be read.
+    QPushButton* cmdSpellingkaart = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
     // Shows one child's progress; called again, it shows the new figures.
@@ -53,6 +55,7 @@ public:
 signals:
     // The parent has confirmed: every answer and box of this child goes.
     void Vergeet(const QString& naam);
+    void ToonSpellingkaart();
 
 private:
     void cmdVergeet_Click();

@@ -449,9 +449,12 @@ private slots:
                 return CategorieSet{Categorie::Langermaak, Categorie::Hak};
             return woord == QLatin1String("bed") ? CategorieSet{Categorie::Langermaak} : CategorieSet();
         };
-        const QByteArray csv = KlasuitvoerCsv({reeks}, zoeker);
-        QVERIFY(csv.contains("datum;naam;letters;oefeningen;punten;goed;gemist;computer;categorieen\r\n"));
-        QVERIFY2(csv.endsWith(";\"pc1\";\"hak langermaak\"\r\n"), csv.constData());
+        const QByteArray csv = KlasuitvoerCsv({reeks}, zoeker, [](const QString& naam) {
+            return naam == QLatin1String("Anna") ? QStringLiteral("zing ei-ij") : QString();
+        });
+        QVERIFY(csv.contains("datum;naam;letters;oefeningen;punten;goed;gemist;computer;categorieen;beheerst\r\n"));
+        // The child's mastered categories last.
+        QVERIFY2(csv.endsWith(";\"pc1\";\"hak langermaak\";\"zing ei-ij\"\r\n"), csv.constData());
     }
 };
 

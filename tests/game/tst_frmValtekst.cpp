@@ -1050,8 +1050,9 @@ private:
         QTest::mouseClick(scherm->imgInstellen, Qt::LeftButton);
         QVERIFY(scherm->fraInstellen12->isVisible());
         QVERIFY(scherm->cboCategorie->isEnabled());
-        QCOMPARE(scherm->cboCategorie->itemText(0), QStringLiteral("alle woorden"));
-        QCOMPARE(scherm->cboCategorie->count(), 1 + AantalCategorieen);
+        QCOMPARE(scherm->cboCategorie->itemText(0), QStringLiteral("Slim oefenen"));
+        QCOMPARE(scherm->cboCategorie->currentText(), QStringLiteral("alle woorden"));
+        QCOMPARE(scherm->cboCategorie->count(), 2 + AantalCategorieen);
         scherm->cboCategorie->setCurrentIndex(scherm->cboCategorie->findText(QStringLiteral("langermaakwoorden")));
         scherm->chkWeekwoorden->setChecked(week);
         QTest::mouseClick(scherm->cmdInstellen, Qt::LeftButton);

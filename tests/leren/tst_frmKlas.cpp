@@ -384,27 +384,30 @@ private slots:
         QSignalSpy weekwoorden(&venster, &frmKlas::Weekwoorden);
         QSignalSpy exporteer(&venster, &frmKlas::Exporteer);
         QSignalSpy vernieuw(&venster, &frmKlas::Vernieuw);
+        QSignalSpy klaskaart(&venster, &frmKlas::Klaskaart);
 
         QTest::mouseClick(venster.cmdWeekwoorden, Qt::LeftButton);
         QTest::mouseClick(venster.cmdExporteer, Qt::LeftButton);
         QTest::mouseClick(venster.cmdVernieuw, Qt::LeftButton);
+        QTest::mouseClick(venster.cmdKlaskaart, Qt::LeftButton);
         QCOMPARE(weekwoorden.size(), 1);
         QCOMPARE(exporteer.size(), 1);
         QCOMPARE(vernieuw.size(), 1);
+        QCOMPARE(klaskaart.size(), 1);
         QCOMPARE(venster.cmdWeekwoorden->text(), QStringLiteral("Woorden van de week"));
         QCOMPARE(venster.cmdExporteer->text(), QStringLiteral("Exporteer"));
         QCOMPARE(venster.cmdVernieuw->text(), QStringLiteral("Vernieuwen"));
 
         QWidget* naar = venster.tblKinderen;
         QStringList volgorde;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             volgorde.append(naar->objectName());
             naar = naar->nextInFocusChain();
             while (!(naar->focusPolicy() & Qt::TabFocus) || !naar->isVisible())
                 naar = naar->nextInFocusChain();
         }
-        QCOMPARE(volgorde, (QStringList{"tblKinderen", "cmdWeekwoorden", "cmdExporteer", "cmdVernieuw",
-                                        "cmdSluiten"}));
+        QCOMPARE(volgorde, (QStringList{"tblKinderen", "cmdWeekwoorden", "cmdExporteer", "cmdKlaskaart",
+                                        "cmdVernieuw", "cmdSluiten"}));
         for (QPushButton* knop : venster.findChildren<QPushButton*>())
             QVERIFY2(!knop->isDefault() && !knop->autoDefault(), qPrintable(knop->objectName()));
 
@@ -474,12 +477,12 @@ private slots:
         QVERIFY(regel.endsWith("\r\n"));
         QVERIFY(!regel.chopped(2).contains('\r') && !regel.chopped(2).contains('\n'));
         // No lookup: no categories.
-        QCOMPARE(LeesCsvRegel(QString::fromUtf8(regel.chopped(2))), cellen + QStringList{QString()});
+        QCOMPARE(LeesCsvRegel(QString::fromUtf8(regel.chopped(2))), cellen + QStringList(2, QString()));
         // The same columns, written the same way, as every computer's own
         // results file, so a teacher's sheet takes both; the computer before
         // the categories.
         QCOMPARE(QByteArray(KlasuitvoerKop),
-                 QByteArray(ResultaatKop).replace(";categorieen", ";computer;categorieen"));
+                 QByteArray(ResultaatKop).replace(";categorieen", ";computer;categorieen;beheerst"));
         QVERIFY(regel.startsWith(ResultaatRegel(reeks.moment.toLocalTime(), reeks.naam, reeks.niveau, reeks.aantal,
                                                 reeks.punten, reeks.goed, reeks.gemist)
                                      .chopped(5)
