@@ -3,6 +3,7 @@
 #include "common/Kleuren.h"
 #include "common/Scherm.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +22,25 @@ constexpr quint32 OefenenKleur = 0x0080D8FF;
 constexpr quint32 BeheerstKleur = 0x0098E0A0;
 
 constexpr int Kolommen = 4;
+
+// A category's name on as many lines as the tile's width asks: a name like
+// "woorden met een voorvoegsel" is longer than a tile is wide.
+QString Gebroken(const QString& naam, const QFontMetrics& maat, int breedte)
+{
+    QStringList regels;
+    QString regel;
+    for (const QString& woord : naam.split(u' ')) {
+        const QString langer = regel.isEmpty() ? woord : regel + u' ' + woord;
+        if (!regel.isEmpty() && maat.horizontalAdvance(langer) > breedte) {
+            regels.append(regel);
+            regel = woord;
+        } else {
+            regel = langer;
+        }
+    }
+    regels.append(regel);
+    return regels.join(u'\n');
+}
 // The trickiest words a tile tells.
 constexpr int LastigeWoorden = 5;
 
@@ -79,7 +99,8 @@ frmSpellingkaart::frmSpellingkaart(QWidget* ouder)
         tegel->setObjectName(QStringLiteral("cmdTegel_%1").arg(CategorieCode(categorie)));
         tegel->setFont(tegelFont);
         tegel->setAutoDefault(false);
-        tegel->setMinimumSize(Pixels(2550), Pixels(690));
+        // Room for a name on two lines and the word of its stand.
+        tegel->setMinimumSize(Pixels(2550), QFontMetrics(tegelFont).lineSpacing() * 3 + 10);
         tegel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         connect(tegel, &QPushButton::clicked, this, [this, categorie] { KiesTegel(categorie); });
         tegels->addWidget(tegel, nummer / Kolommen, nummer % Kolommen);
@@ -132,10 +153,11 @@ void frmSpellingkaart::Toon(const QString& naamKind, const Beheersing::Kaart& ni
         standen[plek] = stand;
         QPushButton* tegel = cmdTegels[plek];
         const bool nuGeoefend = nu.contains(categorie);
-        tegel->setText(CategorieNaam(categorie) + QLatin1Char('\n') + StandTekst(stand)
+        tegel->setText(Gebroken(CategorieNaam(categorie), tegel->fontMetrics(), Pixels(2550) - 16) + QLatin1Char('\n')
+                       + StandTekst(stand)
                        + (nuGeoefend ? QStringLiteral("  \u2605 nu") : QString()));
         tegel->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; border: %2px solid %3; "
-                                            "border-radius: 6px; padding: 4px; }"
+                                            "border-radius: 6px; padding: 1px 4px; }"
                                             "QPushButton:focus { border: 3px solid #0000C0; }")
                                  .arg(VbKleurCss(StandKleur(stand)))
                                  .arg(nuGeoefend ? 3 : 1)
