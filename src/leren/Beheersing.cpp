@@ -19,14 +19,20 @@ int MissersOnderLaatste(const Categoriestand& stand)
     return int(std::count(stand.laatste.cbegin(), stand.laatste.cend(), false));
 }
 
-// The level's words of `categorie`, in the list's order.
-QStringList WoordenVan(const Categorieniveau& niveau, Categorie categorie)
+// The level's words per category, each once, in the list's order: one walk
+// over the list, however many categories are asked.
+std::array<QStringList, AantalCategorieen> WoordenPerCategorie(const Categorieniveau& niveau)
 {
-    QStringList woorden;
-    for (const QString& woord : niveau.woorden)
-        if (niveau.bestand.perWoord.value(woord).Bevat(categorie) && !woorden.contains(woord))
-            woorden.append(woord);
-    return woorden;
+    std::array<QStringList, AantalCategorieen> perCategorie;
+    QSet<QString> gezien;
+    for (const QString& woord : niveau.woorden) {
+        if (gezien.contains(woord))
+            continue;
+        gezien.insert(woord);
+        for (const Categorie categorie : niveau.bestand.perWoord.value(woord).Lijst())
+            perCategorie[static_cast<size_t>(categorie)].append(woord);
+    }
+    return perCategorie;
 }
 
 } // namespace
@@ -139,9 +145,10 @@ SlimmeReeks KiesSlimmeReeks(const Kaart& kaart, QDate vandaag, const Categorieni
     SlimmeReeks reeks;
     if (lengte <= 0)
         return reeks;
+    const std::array<QStringList, AantalCategorieen> perCategorie = WoordenPerCategorie(niveau);
     QList<QStringList> zwak;
     for (const Categorie categorie : Zwakste(kaart, vandaag)) {
-        QStringList woorden = WoordenVan(niveau, categorie);
+        const QStringList& woorden = perCategorie[static_cast<size_t>(categorie)];
         if (woorden.isEmpty())
             continue;
         reeks.geoefend.append(categorie);
@@ -162,11 +169,14 @@ SlimmeReeks KiesSlimmeReeks(const Kaart& kaart, QDate vandaag, const Categorieni
     // What the child has mastered, to keep it: words of the level in any
     // mastered category that the weak ones do not already bring.
     QStringList onderhoud;
+    QSet<QString> inOnderhoud;
     for (const Categorie categorie : AlleCategorieen())
         if (StandVan(kaart.Van(categorie), vandaag) == Stand::Beheerst)
-            for (const QString& woord : WoordenVan(niveau, categorie))
-                if (!onderhoud.contains(woord))
+            for (const QString& woord : perCategorie[static_cast<size_t>(categorie)])
+                if (!inOnderhoud.contains(woord)) {
+                    inOnderhoud.insert(woord);
                     onderhoud.append(woord);
+                }
     const qsizetype beheerst = onderhoud.isEmpty() ? 0 : qsizetype(std::lround(double(vrij) / 5.0));
 
     QStringList nieuw;
