@@ -17,50 +17,76 @@ struct Beschrijving
     const char16_t* code;
     const char16_t* naam;
     const char16_t* regel;
+    // The rule's own examples, as they stand in it without the hyphens of a
+    // split: words of the game's lists that carry the category.
+    const char16_t* voorbeelden;
 };
 
 // In the order of the enum: the codes are the files' own and never change.
+// Each rule holds for every word of its category in the lists, says what a
+// child hears before it says what to write, and fits two lines on the field
+// beside the category's name.
 constexpr std::array<Beschrijving, AantalCategorieen> Beschrijvingen = {{
     {u"hak", u"hakwoorden",
-     u"Schrijf wat je hoort: hak het woord in klanken en schrijf elke klank op: kam, wolk, lepel."},
+     u"Hak het woord in klanken en schrijf elke klank met de letters die erbij horen: boomhut, trompet.",
+     u"boomhut trompet"},
     {u"zing", u"zingwoorden",
-     u"Hoor je de klank van zingen, ng? Dan schrijf je ng: ring, koning."},
+     u"Hoor je de klank ng, zoals in zingen? Dan schrijf je ng: tweeling, koningin.",
+     u"tweeling koningin"},
     {u"plank", u"plankwoorden",
-     u"Hoor je aan het eind ngk, zoals in plank? Dan schrijf je nk: bank, drinken."},
+     u"Hoor je 'ngk', zoals in plank? Dan schrijf je nk, zonder g: planken, drinken.",
+     u"planken drinken"},
     {u"lucht", u"luchtwoorden",
-     u"Hoor je een korte klank en dan cht? Dan schrijf je cht met ch: lucht, nacht, licht."},
+     u"Hoor je na een korte klank 'gt'? Dan schrijf je cht, met ch en geen g: vannacht, zonlicht.",
+     u"vannacht zonlicht"},
     {u"eer-oor-eur-eel", u"eer-oor-eur-eelwoorden",
-     u"Klinkt de ee, oo of eu anders voor een r of l? Je schrijft toch ee, oo of eu: beer, door, deur, heel."},
+     u"Voor r klinken ee, oo en eu anders, en ee voor l. Je schrijft ze toch zo: wasbeer, kantoor, monteur, kasteel.",
+     u"wasbeer kantoor monteur kasteel"},
     {u"aai-ooi-oei", u"aai-ooi-oeiwoorden",
-     u"Hoor je aai, ooi of oei? Dan schrijf je er een i achter: haai, mooi, boei."},
-    {u"eeuw-ieuw-uw", u"eeuw-ieuw-uwwoorden",
-     u"Hoor je eeuw, ieuw of uw? Dan schrijf je er een w achter: leeuw, nieuw, duwen."},
+     u"Hoor je aai, ooi of oei? Schrijf het eind met een i, niet met een j: ooievaar, roeiboot.",
+     u"ooievaar roeiboot"},
+    {u"eeuw-ieuw-uw", u"eeuw-ieuw-uw-woorden",
+     u"Hoor je eeuw, ieuw of uw? Zet er een w achter, en bij uw maar één u: leeuwin, opnieuw, schaduw.",
+     u"leeuwin opnieuw schaduw"},
     {u"langermaak", u"langermaakwoorden",
-     u"Hoor je aan het eind een t, maar schrijf je een d? Maak het woord langer: honden, dus hond."},
+     u"Hoor je aan het eind een t of p? Maak het woord(deel) langer: hoor je d of b, schrijf die: zeehond, spinnenweb.",
+     u"zeehond spinnenweb"},
     {u"klankgroep", u"klankgroepwoorden",
-     u"Hak het woord in klankgroepen. Lange klank aan het eind? Eén letter: ma-ken. Korte klank? Dubbele medeklinker: bak-ker."},
+     u"Lange klank aan het eind van een klankgroep: één letter, pla-neet. Korte klank: dubbele medeklinker, mam-moet.",
+     u"planeet mammoet"},
     {u"verklein", u"verkleinwoorden",
-     u"Maak je iets klein? Zet er je, tje of pje achter: huis, huisje; stoel, stoeltje; boom, boompje."},
+     u"Maak je iets klein? Dan komt er je, tje, pje of etje achter: huisjes, stoeltje, boompje, kippetje.",
+     u"huisjes stoeltje boompje kippetje"},
     {u"ei-ij", u"ei-ijwoorden",
-     u"Ei en ij klinken hetzelfde: onthoud welke het woord heeft, de korte ei van trein of de lange ij van ijs."},
+     u"Ei en ij klinken hetzelfde. Onthoud welke het woord heeft: de korte ei van fontein of de lange ij van dolfijn.",
+     u"fontein dolfijn"},
     {u"au-ou", u"au-ouwoorden",
-     u"Au en ou klinken hetzelfde: onthoud welke het woord heeft, de au van auto of de ou van goud."},
+     u"Au en ou klinken hetzelfde. Onthoud welke het woord heeft: de au van kauwgom of de ou van houtblok.",
+     u"kauwgom houtblok"},
     {u"ig-lijk", u"ig-lijkwoorden",
-     u"Hoor je aan het eind 'ech' of 'luk'? Dan schrijf je ig of lijk: twintig, vrolijk."},
+     u"Hoor je 'ug' of 'luk'? Dan schrijf je ig of lijk, ook midden in een woord: twintig, vrolijk, reiziger.",
+     u"twintig vrolijk reiziger"},
     {u"cent", u"centwoorden",
-     u"Hoor je een s, en komt er een e of i na? Soms schrijf je dan een c: cent, citroen."},
+     u"Hoor je een s (of sj) voor een e, i of ij? Soms schrijf je dan een c: centrum, citroen, speciaal.",
+     u"centrum citroen speciaal"},
     {u"cola", u"colawoorden",
-     u"Hoor je een k, en komt er een a, o, u of medeklinker na? Soms schrijf je dan een c: cola, cactus."},
+     u"Hoor je een k, en komt er geen e of i na? Soms schrijf je dan een c: tractor, perfect.",
+     u"tractor perfect"},
     {u"kilo", u"kilowoorden",
-     u"Hoor je ie aan het eind van een klankgroep, of a, o, u aan het eind van het woord? Schrijf één letter: ki-lo, me-nu."},
+     u"Hoor je ie aan het eind van een klankgroep, of aa, oo, uu aan het eind van een woord? Eén letter: di-plo-ma, pa-ra-plu.",
+     u"diploma paraplu"},
     {u"voorvoegsel", u"woorden met een voorvoegsel",
-     u"Be-, ge-, ver-, te- en ont- schrijf je altijd zo, ook als je 'bu' of 'gu' hoort: bedoelen, gevaar, ontbijt."},
+     u"Be-, ge-, ver-, te- en ont- schrijf je altijd zo, ook als je 'bu' of 'vur' hoort: bewolkt, gebruik, ontwerp.",
+     u"bewolkt gebruik ontwerp"},
     {u"schwa", u"woorden met de stomme e",
-     u"Hoor je aan het eind 'ul', 'un' of 'ur'? Dan schrijf je el, en of er: tafel, lopen, bakker."},
+     u"Hoor je 'ul', 'un' of 'ur', waar ook in het woord? Dan schrijf je el, en of er: sleutel, vlinder, tekenblok.",
+     u"sleutel vlinder tekenblok"},
     {u"tie", u"tiewoorden",
-     u"Hoor je aan het eind 'tsie' of 'sie'? Dan schrijf je tie: politie, vakantie."},
+     u"Hoor je 'tsie' of 'sie'? Vaak schrijf je dan tie: vakantie, politie. Maar niet altijd: televisie.",
+     u"vakantie politie"},
     {u"leenwoord", u"leenwoorden",
-     u"Dit woord komt uit een andere taal en schrijf je zoals daar: chef, garage, route. Leer het uit je hoofd."},
+     u"Dit woord komt uit een andere taal en schrijf je zoals daar. Leer het uit je hoofd: weekend, souvenir.",
+     u"weekend souvenir"},
 }};
 
 const Beschrijving& BeschrijvingVan(Categorie categorie)
@@ -103,6 +129,11 @@ QString CategorieNaam(Categorie categorie)
 QString CategorieRegel(Categorie categorie)
 {
     return QString::fromUtf16(BeschrijvingVan(categorie).regel);
+}
+
+QStringList CategorieVoorbeelden(Categorie categorie)
+{
+    return QString::fromUtf16(BeschrijvingVan(categorie).voorbeelden).split(QLatin1Char(' '));
 }
 
 CategorieSet::CategorieSet(std::initializer_list<Categorie> lijst)

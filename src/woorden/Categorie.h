@@ -18,16 +18,17 @@ class QRandomGenerator;
 // separated by commas. Other programs read those files too, so the codes
 // never change; a new category gets a new code at the end.
 enum class Categorie {
-    Hak,            // none of the others: write what you hear
+    Hak,            // none of the others: write what you hear; a word no rule
+                    // explains (luiaard) has no category at all
     Zing,           // -ng
     Plank,          // -nk
     Lucht,          // short vowel + cht
     EerOorEurEel,
     AaiOoiOei,
     EeuwIeuwUw,
-    Langermaak,     // a final d or b that sounds as t or p
+    Langermaak,     // a final d or b that sounds as t or p; no verb form (gehuild, lachend)
     Klankgroep,     // open syllable with one vowel, closed with a doubled consonant
-    Verklein,       // -je, -tje, -pje
+    Verklein,       // -je, -tje, -pje, -etje
     EiIj,
     AuOu,
     IgLijk,
@@ -35,7 +36,7 @@ enum class Categorie {
     Cola,           // c sounding k
     Kilo,           // i, o, a, u written single at the end of a syllable
     Voorvoegsel,    // be-, ge-, ver-, te-, ont-
-    Schwa,          // -el, -en, -er with the dull e
+    Schwa,          // el, en, er (ochtend, wereld) with the dull e, anywhere in the word
     Tie,            // -tie sounding (t)sie: politie, vakantie
     Leenwoord,      // written as the language it came from: chef, route, garage
 };
@@ -51,6 +52,9 @@ std::optional<Categorie> CategorieVanCode(QStringView code);
 QString CategorieNaam(Categorie categorie);
 // One line a child understands, shown while playing and after a miss.
 QString CategorieRegel(Categorie categorie);
+// The words the rule names as its examples ("zeehond", "spinnenweb"); each
+// carries the category in the game's lists.
+QStringList CategorieVoorbeelden(Categorie categorie);
 
 // The categories of one word: a small set.
 class CategorieSet

@@ -99,17 +99,26 @@ bool IsKlinkerKlank(QStringView klank)
     return !klank.isEmpty() && QStringView(u"aAeEiIoOuyY@8VW2U").contains(klank.front());
 }
 
-// eSpeak's phonemes as a list of sounds, its stress and pause marks and its
-// modifiers left out.
-QStringList KlankenVan(const QString& klankschrift)
+// eSpeak's phonemes as a list of sounds, its pause marks and its modifiers
+// left out; a stress mark, which eSpeak puts right before the vowel, is
+// kept as the flag of the sound after it.
+QStringList KlankenVan(const QString& klankschrift, QList<bool>* klemtoon)
 {
     static constexpr const char16_t* Tweeklanken[] = {u"VU", u"Wy", u"EI", u"Ei", u"eU", u"iU", u"yU", u"E2"};
     QString schoon;
+    QList<bool> nadruk;
+    bool volgendeNadruk = false;
     for (const QChar c : klankschrift) {
-        if (!QStringView(u"',_|!#;^*()%=").contains(c) && !c.isSpace())
+        if (c == u'\'' || c == u',') {
+            volgendeNadruk = true;
+        } else if (!QStringView(u"_|!#;^*()%=").contains(c) && !c.isSpace()) {
             schoon += c;
+            nadruk.append(volgendeNadruk);
+            volgendeNadruk = false;
+        }
     }
     QStringList klanken;
+    klemtoon->clear();
     qsizetype i = 0;
     while (i < schoon.size()) {
         const QStringView rest = QStringView(schoon).sliced(i);
@@ -125,15 +134,18 @@ QStringList KlankenVan(const QString& klankschrift)
         else if (lengte == 2 && rest.size() > 2 && rest[2] == u':')
             lengte = 3;
         klanken.append(rest.first(lengte).toString());
+        klemtoon->append(nadruk[i]);
         i += lengte;
     }
     return klanken;
 }
 
+// I:, O: and Y: are ee, oo and eu before an r (kamperen, wereld).
 bool IsLang(const QString& klank)
 {
     return klank == u"a:" || klank == u"e:" || klank == u"o:" || klank == u"y" || klank == u"y:"
-           || klank == u"a" || klank == u"e" || klank == u"o";
+           || klank == u"a" || klank == u"e" || klank == u"o" || klank == u"I:" || klank == u"O:"
+           || klank == u"Y:";
 }
 
 bool IsKort(const QString& klank)
@@ -244,7 +256,7 @@ Woordontleding Categoriseerder::Ontleed(const QString& woord) const
             return ontleding;
     }
     ontleding.lettergrepen = Lettergrepen(ontleding.woord);
-    ontleding.klanken = KlankenVan(Klankschrift(ontleding.woord, stemData));
+    ontleding.klanken = KlankenVan(Klankschrift(ontleding.woord, stemData), &ontleding.klemtoon);
     QList<qsizetype> kernen;
     for (qsizetype i = 0; i < ontleding.klanken.size(); ++i) {
         if (IsKlinkerKlank(ontleding.klanken[i]))
@@ -295,6 +307,40 @@ bool Categoriseerder::HeeftLangereVorm(const QString& stam) const
     return false;
 }
 
+bool Categoriseerder::IsWerkwoordsvorm(const QString& vorm) const
+{
+    if (vorm.size() < 5 || !vorm.endsWith(u'd'))
+        return false;
+    // A present participle, alone or after a part: lachend, uitstekend.
+    if (vorm.endsWith(u"end")) {
+        for (qsizetype k = 0; k + 7 <= vorm.size(); ++k) {
+            if (Kent(vorm.mid(k).chopped(1)))
+                return true;
+        }
+    }
+    // A participle with a superlative is an adjective too: gezondste.
+    if (Kent(vorm + QStringLiteral("ste")))
+        return false;
+    // A past participle, maybe after a particle or on-: gehuild, omgekeerd,
+    // onbekend. Its verb is known by its past tense (huilde); a be-, ver- or
+    // ont- participle's past tense is written as the participle with an e.
+    QList<qsizetype> begin = {0};
+    for (qsizetype k = 2; k + 5 <= vorm.size(); ++k) {
+        if (QStringView(vorm).first(k) == u"on" || Kent(vorm.left(k)))
+            begin.append(k);
+    }
+    for (const qsizetype b : std::as_const(begin)) {
+        const QString rest = vorm.mid(b);
+        if (rest.startsWith(u"ge") && rest.size() >= 5 && Kent(rest.mid(2).chopped(1) + QStringLiteral("de")))
+            return true;
+        for (const QStringView v : {QStringView(u"be"), QStringView(u"ver"), QStringView(u"ont")}) {
+            if (rest.startsWith(v) && rest.size() >= v.size() + 3 && Kent(rest + u'e'))
+                return true;
+        }
+    }
+    return false;
+}
+
 bool Categoriseerder::IsVerkleinwoord(const QString& woord, QString* stam) const
 {
     QString w = woord;
@@ -327,6 +373,11 @@ bool Categoriseerder::IsVerkleinwoord(const QString& woord, QString* stam) const
         QString basis = w.chopped(uitgang.size()) + QString::fromUtf16(u.terug);
         // balletje: bal
         if (uitgang == u"etje" && basis.size() >= 2 && basis.back() == basis[basis.size() - 2])
+            basis.chop(1);
+        // A word that ends in a long a, o or u writes it double before -tje:
+        // caviaatje, autootje.
+        if (uitgang == u"tje" && basis.size() >= 3 && QStringView(u"aou").contains(basis.back())
+            && basis.back() == basis[basis.size() - 2] && !Kent(basis))
             basis.chop(1);
         if (bekend(basis)) {
             if (stam)
@@ -378,6 +429,21 @@ CategorieSet Categoriseerder::Stel(const Woordontleding& o) const
         const QString k = klank(i);
         const qsizetype eindGreep = begin[i] + s.size();
         const bool samenstellingNa = !laatste && IsSamenstelling(w.left(eindGreep), w.mid(eindGreep));
+        // The syllable starts a word of its own inside a compound: schoen-veter, vlieg-veld.
+        const bool deelBegin = i > 0 && IsSamenstelling(w.left(begin[i]), w.mid(begin[i]));
+        const bool beklemtoond = o.klemtoon.value(o.kernen[i]);
+        // be, ge or te before a word is a prefix with its dull e: klas-ge-noot, weer-be-richt.
+        const bool voorvoegselAchtig =
+            (s == u"be" || s == u"ge" || s == u"te") && !beklemtoond && Kent(w.mid(begin[i] + 2));
+        // A dull e, or an e the voice says full but in passing, where a child
+        // hears the dull one: wan-del-pad, bui-zerd, and its I:, the ee it
+        // says for any e before an r (ie-de-reen). Its E2 is such an e only
+        // before -tje or a second part (emmer-tje, ko-ren-veld), and a full
+        // one elsewhere (mo-der-ne).
+        const bool inHetVoorbijgaan = i > 0 && !deelBegin && !beklemtoond;
+        const bool stom = k == u"@" || ((k == u"E" || k == u"I:") && inHetVoorbijgaan)
+                          || (k == u"E2" && inHetVoorbijgaan
+                              && (samenstellingNa || QStringView(w).sliced(eindGreep).startsWith(u"tje")));
 
         if ((groep == u"ei" || groep == u"ij") && (k == u"EI" || k == u"Ei"))
             c.Voeg(Categorie::EiIj);
@@ -407,6 +473,17 @@ CategorieSet Categoriseerder::Stel(const Woordontleding& o) const
 
         if (open && g.lengte == 1 && i >= voorvoegsel) {
             const QChar klinker = groep[0];
+            // A word of its own that starts with an open e says it long,
+            // whatever the voice makes of it: schoen-ve-ter, drink-be-ker.
+            // Not a verb's -eren or -elen, which a short left part only
+            // seems to split off (wan-delen, luis-teren).
+            const bool eBegintDeel = deelBegin && !voorvoegselAchtig && begin[i] >= 4
+                                     && !QStringView(w).sliced(begin[i]).endsWith(u"en");
+            // The voice says every e before an r as its long ee (I:), the
+            // prefix's dull one too (weer-be-richt); only a stressed one is
+            // surely long. A lone e after a vowel is dull: ei-e-ren.
+            const bool voorR = k == u"I:" || k == u"O:" || k == u"Y:";
+            const bool lang = IsLang(k) && !(voorR && !beklemtoond) && !(s == u"e" && i > 0);
             if (klinker == u'i' && (k == u"i" || k == u"i:"))
                 c.Voeg(Categorie::Kilo);
             else if (laatste && QStringView(u"aou").contains(klinker) && k != u"@")
@@ -414,22 +491,42 @@ CategorieSet Categoriseerder::Stel(const Woordontleding& o) const
             else if (!laatste && samenstellingNa && klank(i + 1) != u"@" && QStringView(u"aou").contains(klinker)
                      && IsLang(k))
                 c.Voeg(Categorie::Kilo); // the end of a part: auto-weg
-            else if (!laatste && QStringView(u"aeou").contains(klinker) && IsLang(k))
+            // The written syllable decides, not how long the voice makes the
+            // vowel (tuin-bo-nen); an e is long where it starts a word of its
+            // own (schoen-ve-ter) and else the voice tells it from the dull
+            // one. Ch is never doubled, so la-chen is no klankgroepwoord.
+            else if (!laatste && QStringView(u"aeou").contains(klinker)
+                     && !(grepen[i + 1].startsWith(u"ch") && IsKort(k))
+                     && (lang || (klinker == u'e' ? eBegintDeel : k != u"@")))
                 c.Voeg(Categorie::Klankgroep);
         }
-        if (!open && !laatste && IsKort(k)) {
+        if (!open && !laatste && g.lengte == 1 && k != u"@") {
             const QChar eind = s.back();
             const QString& volgende = grepen[i + 1];
             // bak-kers is no compound of bak and kers: a dull e follows.
             if (IsMedeklinker(eind) && volgende.startsWith(eind) && (!samenstellingNa || klank(i + 1) == u"@"))
                 c.Voeg(Categorie::Klankgroep);
         }
-        // The dull e of an ending: tafel, lopen, bakker, bakkers.
-        if (i >= voorvoegsel && groep == u"e" && k == u"@") {
+        // The dull e of el, en and er: tafel, lopen, bakker, bakkers, also
+        // inside a compound (tekenblok) or before an ending (lekkerste), and
+        // with a d or t after it (ochtend, wereld, honderd, wandelt).
+        if (i >= voorvoegsel && groep == u"e" && stom) {
             const QStringView rest = QStringView(s).sliced(g.begin + 1);
-            const bool eindVanDeel = laatste || samenstellingNa || QStringView(w).sliced(eindGreep).startsWith(u"tje");
-            if (eindVanDeel
-                && (rest == u"l" || rest == u"n" || rest == u"r" || rest == u"ls" || rest == u"ns" || rest == u"rs"))
+            const QString totHier = w.left(eindGreep);
+            const bool eindVanDeel = laatste || samenstellingNa || QStringView(w).sliced(eindGreep).startsWith(u"tje")
+                                     || (totHier.size() >= 4 && Kent(totHier));
+            const bool uitgang = rest == u"l" || rest == u"n" || rest == u"r" || rest == u"ls" || rest == u"ns"
+                                 || rest == u"rs";
+            const bool uitgangMetD = rest.size() == 2 && QStringView(u"lnr").contains(rest[0])
+                                     && QStringView(u"dt").contains(rest[1]);
+            // An open syllable whose l, n or r the next one took: hel-de-re
+            // from helder, wan-de-laar from wandel.
+            const bool voorUitgang = rest.isEmpty() && !laatste && !voorvoegselAchtig
+                                     && QStringView(u"lnr").contains(grepen[i + 1].front())
+                                     && totHier.size() >= 3 && Kent(totHier + grepen[i + 1].front());
+            // A word of its own ends so too: vlieg-veld, zak-geld.
+            const bool eigenWoord = deelBegin && w.size() - begin[i] >= 4;
+            if ((eindVanDeel && uitgang) || (eindVanDeel && uitgangMetD && i >= 1 && !eigenWoord) || voorUitgang)
                 c.Voeg(Categorie::Schwa);
         }
         // The voice sometimes stresses the ending (e-zel said as e-zél); a
@@ -444,7 +541,7 @@ CategorieSet Categoriseerder::Stel(const Woordontleding& o) const
             const bool verdubbeld = !laatste && grepen[i + 1].startsWith(eind);
             const bool medeklinkerNa = laatste || IsMedeklinker(grepen[i + 1].front());
             if (medeklinkerNa && eindGreep >= 3 && (!verdubbeld || samenstellingNa)
-                && HeeftLangereVorm(w.left(eindGreep)))
+                && HeeftLangereVorm(w.left(eindGreep)) && !(laatste && IsWerkwoordsvorm(w)))
                 c.Voeg(Categorie::Langermaak);
         }
     }
@@ -459,7 +556,9 @@ CategorieSet Categoriseerder::Stel(const Woordontleding& o) const
         c.Haal(Categorie::Zing);
     if (c.Bevat(Categorie::Plank) && !w.contains(u"nk"))
         c.Haal(Categorie::Plank);
-    if (o.klanken.contains(QStringLiteral("S")) || o.klanken.contains(QStringLiteral("Z")))
+    // A sh or zh sound is a loan's, unless it is written sj, as Dutch
+    // writes it: sjaal, sjoelen, huisje.
+    if (o.klanken.count(QStringLiteral("S")) + o.klanken.count(QStringLiteral("Z")) > w.count(u"sj"))
         c.Voeg(Categorie::Leenwoord);
 
     for (qsizetype i = 0; i < w.size(); ++i) {

@@ -24,6 +24,10 @@ struct Woordontleding
     QStringList lettergrepen;
     // eSpeak NG's phonemes, stress marks left out; one entry a sound.
     QStringList klanken;
+    // For each entry of `klanken`: whether the voice stresses it (a main or
+    // a second stress), which tells a full e said in passing from a
+    // stressed one.
+    QList<bool> klemtoon;
     // For each syllable, the index in `klanken` of its vowel sound; empty
     // when the syllables and the voice's vowels could not be matched.
     QList<qsizetype> kernen;
@@ -68,6 +72,9 @@ private:
     bool IsSamenstelling(const QString& links, const QString& rechts) const;
     bool HeeftLangereVorm(const QString& stam) const;
     bool IsVerkleinwoord(const QString& woord, QString* stam) const;
+    // A participle, whose d the rules of verbs give rather than a longer
+    // form: gehuild, geprobeerd, lachend.
+    bool IsWerkwoordsvorm(const QString& vorm) const;
 
     _HyphenDict* patronen = nullptr;
     // wdutch as it lies on disk, and a sorted view of its lines.

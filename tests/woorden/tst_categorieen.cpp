@@ -1,11 +1,14 @@
 #include "common/Algemeen.h"
+#include "common/Scherm.h"
 #include "game/Woordenlijst.h"
 #include "woorden/Categorie.h"
 #include "woorden/Categorieen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTextLayout>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +30,8 @@ QStringList WoordenVanLijst(const QString& pad)
 }
 
 const QString Bronmap = QStringLiteral(VALTEKST_BRONMAP "/Data/");
+
+constexpr const char* Lijsten[] = {"woord7.dat", "woord8.dat", "woord9.dat", "woord10-12.dat"};
 
 } // namespace
 
@@ -119,15 +124,64 @@ private slots:
         rij("ontbijt", "ei-ij,voorvoegsel");
         rij("tevreden", "klankgroep,voorvoegsel,schwa");
         rij("vakantie", "klankgroep,tie");
+        // What a teacher's review found the rules getting wrong. The dull e
+        // of -end, -eld and -erd, of a compound's part the voice says with a
+        // full e, and before an ending:
+        rij("ochtend", "lucht,langermaak,schwa");
+        rij("duizend", "langermaak,schwa");
+        rij("honderd", "langermaak,schwa");
+        rij("getekend", "klankgroep,voorvoegsel,schwa");
+        rij("wandelpad", "langermaak,schwa");
+        rij("spinnenweb", "langermaak,klankgroep,schwa");
+        rij("kiezelsteen", "schwa");
+        rij("heldere", "schwa");
+        rij("lekkerste", "klankgroep,schwa");
+        rij("wandelaar", "schwa");
+        rij("kunstenaar", "schwa");
+        rij("tekenblok", "klankgroep,schwa");
+        // but not in a word of its own that a compound ends with.
+        rij("vliegveld", "langermaak");
+        // A verb form's d comes from the rules of verbs: no langermaakwoord.
+        // An adjective keeps it, however it was made (gezonde).
+        rij("geprobeerd", "eer-oor-eur-eel,klankgroep,voorvoegsel");
+        rij("slapend", "klankgroep,schwa");
+        rij("lachend", "schwa");
+        rij("gezond", "langermaak,voorvoegsel");
+        rij("verkleedkist", "langermaak,voorvoegsel");
+        // The written syllable makes a klankgroep, not the voice's vowel;
+        // ch is never doubled, so a short vowel before it makes none.
+        rij("schoenveter", "klankgroep,schwa");
+        rij("tuinbonen", "klankgroep,schwa");
+        rij("kamperen", "klankgroep,schwa");
+        rij("wereldbol", "langermaak,klankgroep,schwa");
+        rij("gelachen", "voorvoegsel,schwa");
+        rij("kachels", "schwa");
+        // A closed part of a compound is no klankgroep: bad-eend, dop-erwten.
+        rij("badeend", "langermaak");
+        rij("doperwten", "schwa");
+        // sj is how Dutch writes the sound; -aatje keeps its base's a.
+        rij("sjaaltje", "verklein");
+        rij("sjoelen", "schwa");
+        rij("sjoelbak", "hak");
+        rij("caviaatje", "klankgroep,verklein,cola,kilo");
         // Corrected by hand in the shipped files.
         rij("krabben", "klankgroep,schwa", "woord7.dat");
         rij("fietsje", "verklein", "woord7.dat");
-        rij("lichaam", "kilo", "woord7.dat");
+        rij("lichaam", "hak", "woord7.dat");
         rij("citroen", "cent,kilo", "woord7.dat");
         rij("tweeling", "zing", "woord8.dat");
         rij("bijenkorf", "ei-ij,schwa", "woord9.dat");
         rij("kleinkind", "langermaak,ei-ij", "woord9.dat");
         rij("restaurant", "leenwoord", "woord10-12.dat");
+        rij("gehuild", "voorvoegsel", "woord7.dat");
+        rij("tegelijk", "ei-ij,voorvoegsel", "woord8.dat");
+        rij("medaille", "leenwoord", "woord8.dat");
+        rij("meester", "schwa", "woord7.dat");
+        rij("verband", "langermaak,voorvoegsel", "woord7.dat");
+        // No longer form lets their d be heard, and no other rule explains
+        // them: they come only with "alle woorden".
+        rij("luiaard", "", "woord7.dat");
+        rij("boodschap", "", "woord9.dat");
     }
 
     void woordKrijgtDeCategorieenVanDeLeraar()
@@ -207,11 +261,12 @@ private slots:
             QCOMPARE(lijst, alleen);
     }
 
-    // Every word of every shipped list has its line, with known codes only.
+    // Every word of every shipped list has its line, with known codes only;
+    // a line without codes is a word the review found no rule for.
     void elkeLijstHeeftZijnCategorieen_data()
     {
         QTest::addColumn<QString>("lijst");
-        for (const char* lijst : {"woord7.dat", "woord8.dat", "woord9.dat", "woord10-12.dat"})
+        for (const char* lijst : Lijsten)
             QTest::newRow(lijst) << QString::fromLatin1(lijst);
     }
 
@@ -226,15 +281,22 @@ private slots:
         QVERIFY(bestand.bruikbaar);
         QCOMPARE(bestand.vreemdeWoorden, 0);
         QCOMPARE(bestand.onbekendeCodes, 0);
-        QCOMPARE(bestand.perWoord.size(), QSet<QString>(woorden.cbegin(), woorden.cend()).size());
+        QByteArray correcties;
+        QCOMPARE(LeesHeelBestand(QStringLiteral(VALTEKST_BRONMAP "/tools/categorieen/correcties.tsv"), correcties), 0);
+        QSet<QString> metRegel;
         // Unknown codes in a line would be dropped silently: none in ours.
         for (const QByteArray& regel : inhoud.split('\n')) {
             if (regel.isEmpty())
                 continue;
+            const QString woord = QString::fromUtf8(regel.left(regel.indexOf('\t')));
+            metRegel.insert(woord);
             int onbekend = -1;
-            CategorieSet::VanCodes(QString::fromUtf8(regel.mid(regel.indexOf('\t') + 1)), &onbekend);
+            const CategorieSet set = CategorieSet::VanCodes(QString::fromUtf8(regel.mid(regel.indexOf('\t') + 1)), &onbekend);
             QVERIFY2(onbekend == 0, regel.constData());
+            if (set.Leeg())
+                QVERIFY2(correcties.split('\n').contains(woord.toUtf8() + '\t'), regel.constData());
         }
+        QCOMPARE(metRegel, QSet<QString>(woorden.cbegin(), woorden.cend()));
         // A hakwoord has none of the others.
         for (const CategorieSet set : bestand.perWoord)
             QVERIFY(!set.Bevat(Categorie::Hak) || set == CategorieSet{Categorie::Hak});
@@ -347,6 +409,64 @@ private slots:
             QVERIFY(reeks.woorden.contains(QStringLiteral("zwembad")));
     }
 
+    // The rule a child reads while the words fall and after a miss. Its
+    // examples are words of the game that carry the category, a hakwoord's
+    // none besides, and the rule names them. With the category's name it
+    // takes at most the two lines the field shows: the category line there
+    // is 7080 twips wide less 6 pixels of padding each side, in Arial of
+    // 11.25 points; a twentieth of the width is kept free for the letters
+    // a scaled screen rounds wider.
+    void regelKloptVoorZijnVoorbeeldenEnPastOpHetVeld_data()
+    {
+        QTest::addColumn<int>("nummer");
+        for (const Categorie categorie : AlleCategorieen())
+            QTest::newRow(qPrintable(CategorieCode(categorie))) << static_cast<int>(categorie);
+    }
+
+    void regelKloptVoorZijnVoorbeeldenEnPastOpHetVeld()
+    {
+        QFETCH(int, nummer);
+        const auto categorie = static_cast<Categorie>(nummer);
+        const QString regel = CategorieRegel(categorie);
+        QMultiHash<QString, CategorieSet> inDeLijsten;
+        for (const char* lijst : Lijsten) {
+            const QString naam = QString::fromLatin1(lijst);
+            QByteArray inhoud;
+            QCOMPARE(LeesHeelBestand(Bronmap + CategorieBestandsnaam(naam), inhoud), 0);
+            const Categoriebestand bestand = LeesCategorieen(inhoud, WoordenVanLijst(Bronmap + naam));
+            for (auto it = bestand.perWoord.cbegin(); it != bestand.perWoord.cend(); ++it)
+                inDeLijsten.insert(it.key(), it.value());
+        }
+        const QStringList voorbeelden = CategorieVoorbeelden(categorie);
+        QVERIFY(voorbeelden.size() >= 2);
+        // ki-lo-gram stands in the rule split in its klankgroepen.
+        const QString zonderStreepjes = QString(regel).remove(QLatin1Char('-'));
+        for (const QString& voorbeeld : voorbeelden) {
+            QVERIFY2(zonderStreepjes.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(voorbeeld))),
+                     qPrintable(voorbeeld));
+            const QList<CategorieSet> sets = inDeLijsten.values(voorbeeld);
+            QVERIFY2(!sets.isEmpty(), qPrintable(voorbeeld + QStringLiteral(" is in no list")));
+            for (const CategorieSet set : sets) {
+                QVERIFY2(set.Bevat(categorie), qPrintable(voorbeeld + QLatin1Char(' ') + set.Codes()));
+                if (categorie == Categorie::Hak)
+                    QCOMPARE(set.Codes(), QStringLiteral("hak"));
+            }
+        }
+        const QString tekst = CategorieNaam(categorie) + QStringLiteral(": ") + regel;
+        QTextLayout opmaak(tekst, Lettertype(QStringLiteral("Arial"), 11.25));
+        QTextOption afbreken;
+        afbreken.setWrapMode(QTextOption::WordWrap);
+        opmaak.setTextOption(afbreken);
+        opmaak.beginLayout();
+        int regels = 0;
+        for (QTextLine lijn = opmaak.createLine(); lijn.isValid(); lijn = opmaak.createLine()) {
+            lijn.setLineWidth((Pixels(7080) - 2 * 6) * 19 / 20);
+            ++regels;
+        }
+        opmaak.endLayout();
+        QVERIFY2(regels <= 2, qPrintable(QStringLiteral("%1 lines: %2").arg(regels).arg(tekst)));
+    }
+
     // Each category has its own code, name and rule for the screens.
     void elkeCategorieHeeftEigenCodeNaamEnRegel()
     {
@@ -369,5 +489,6 @@ private:
     std::unique_ptr<Categoriseerder> tagger;
 };
 
-QTEST_GUILESS_MAIN(TestCategorieen)
+// Measuring text needs fonts, so not without a GUI application.
+QTEST_MAIN(TestCategorieen)
 #include "tst_categorieen.moc"

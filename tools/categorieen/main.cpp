@@ -31,7 +31,7 @@ QStringList WoordenVan(const QString& pad)
     return QStringList(lijst.woorden.begin() + 1, lijst.woorden.begin() + 1 + lijst.aantal);
 }
 
-// woord<TAB>codes a line; # starts a remark.
+// woord<TAB>codes a line, the codes maybe none; # starts a remark.
 QHash<QString, QString> LeesCorrecties(const QString& pad)
 {
     QHash<QString, QString> correcties;
@@ -39,12 +39,13 @@ QHash<QString, QString> LeesCorrecties(const QString& pad)
     if (pad.isEmpty() || LeesHeelBestand(pad, inhoud) != 0)
         return correcties;
     for (const QString& regel : QString::fromUtf8(inhoud).split(QLatin1Char('\n'))) {
-        const QString schoon = regel.trimmed();
-        if (schoon.isEmpty() || schoon.startsWith(QLatin1Char('#')))
+        // Not trimmed whole: a word with a tab and nothing after it is one
+        // the review took every category from.
+        const qsizetype tab = regel.indexOf(QLatin1Char('\t'));
+        const QString woord = regel.left(tab).trimmed();
+        if (tab <= 0 || woord.isEmpty() || woord.startsWith(QLatin1Char('#')))
             continue;
-        const qsizetype tab = schoon.indexOf(QLatin1Char('\t'));
-        if (tab > 0)
-            correcties.insert(schoon.left(tab), schoon.mid(tab + 1).trimmed());
+        correcties.insert(woord, regel.mid(tab + 1).trimmed());
     }
     return correcties;
 }
