@@ -26,6 +26,8 @@ private:
     void Vernieuw();
     void ToonKind(const QString& naam);
     void Exporteer();
+    // Reads the class and each child's progress, then shows the pages.
+    void Afdrukken();
     void Weekwoorden();
     // Puts the list of the teacher's editor on the server.
     void StuurWeekwoorden();

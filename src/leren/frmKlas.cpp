@@ -157,12 +157,15 @@ frmKlas::frmKlas(QWidget* ouder)
                               knopFont, Lichtgrijs);
     cmdExporteer = MaakKnop(this, QStringLiteral("cmdExporteer"), QStringLiteral("Exporteer"), knopFont,
                             Lichtgrijs);
+    cmdAfdrukken = MaakKnop(this, QStringLiteral("cmdAfdrukken"), QStringLiteral("Afdrukken"), knopFont,
+                            Lichtgrijs);
     cmdVernieuw = MaakKnop(this, QStringLiteral("cmdVernieuw"), QStringLiteral("Vernieuwen"), knopFont,
                            Lichtgrijs);
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), knopFont, Groen);
     cmdVernieuw->setToolTip(QStringLiteral("Haal de cijfers opnieuw op (F5)"));
     cmdExporteer->setToolTip(QStringLiteral("Bewaar alle reeksen van de klas als een bestand voor een rekenblad"));
-    for (QPushButton* knop : {cmdWeekwoorden, cmdExporteer, cmdVernieuw, cmdSluiten}) {
+    cmdAfdrukken->setToolTip(QStringLiteral("Een blad voor de klas, en een blad per kind"));
+    for (QPushButton* knop : {cmdWeekwoorden, cmdExporteer, cmdAfdrukken, cmdVernieuw, cmdSluiten}) {
         // Enter belongs to the table: it opens the child.
         knop->setAutoDefault(false);
         knop->setDefault(false);
@@ -183,6 +186,7 @@ frmKlas::frmKlas(QWidget* ouder)
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(cmdWeekwoorden);
     knoppen->addWidget(cmdExporteer);
+    knoppen->addWidget(cmdAfdrukken);
     knoppen->addWidget(cmdVernieuw);
     knoppen->addStretch(1);
     knoppen->addWidget(cmdSluiten);
@@ -197,7 +201,8 @@ frmKlas::frmKlas(QWidget* ouder)
 
     setTabOrder(tblKinderen, cmdWeekwoorden);
     setTabOrder(cmdWeekwoorden, cmdExporteer);
-    setTabOrder(cmdExporteer, cmdVernieuw);
+    setTabOrder(cmdExporteer, cmdAfdrukken);
+    setTabOrder(cmdAfdrukken, cmdVernieuw);
     setTabOrder(cmdVernieuw, cmdSluiten);
     setFocusProxy(tblKinderen);
 
@@ -206,6 +211,7 @@ frmKlas::frmKlas(QWidget* ouder)
     connect(tblKinderen, &QTableWidget::cellClicked, this, [this](int rij, int) { ToonKindVanRij(rij); });
     connect(cmdWeekwoorden, &QPushButton::clicked, this, &frmKlas::Weekwoorden);
     connect(cmdExporteer, &QPushButton::clicked, this, &frmKlas::Exporteer);
+    connect(cmdAfdrukken, &QPushButton::clicked, this, &frmKlas::Afdrukken);
     connect(cmdVernieuw, &QPushButton::clicked, this, &frmKlas::Vernieuw);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Refresh, this), &QShortcut::activated, cmdVernieuw, &QPushButton::click);

@@ -38,6 +38,8 @@ public:
     QLabel* lblGeweigerd = nullptr;
     QPushButton* cmdWeekwoorden = nullptr;
     QPushButton* cmdExporteer = nullptr;
+    // The class on paper: a page for the class, then one per child.
+    QPushButton* cmdAfdrukken = nullptr;
     QPushButton* cmdVernieuw = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
@@ -64,6 +66,7 @@ signals:
     void ToonKind(const QString& naam);
     void Weekwoorden();
     void Exporteer();
+    void Afdrukken();
     void Vernieuw();
 
 protected:

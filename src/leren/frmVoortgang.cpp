@@ -2,7 +2,9 @@
 
 #include "common/Kleuren.h"
 #include "common/Berichten.h"
+#include "common/Bladen.h"
 #include "common/Scherm.h"
+#include "leren/Rapport.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -211,18 +213,25 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
                           Lichtgrijs);
     ZetPlaats(cmdVergeet, 240, 7110, 3000, 540);
     cmdVergeet->setEnabled(false);
+    cmdAfdrukken = MaakKnop(this, QStringLiteral("cmdAfdrukken"), QStringLiteral("Afdrukken"), knopFont, Lichtgrijs);
+    cmdAfdrukken->setToolTip(QStringLiteral("Deze voortgang op een blad, voor een gesprek op school of thuis"));
+    ZetPlaats(cmdAfdrukken, 7620, 7110, 1860, 540);
+    cmdAfdrukken->setEnabled(false);
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
                           Lettertype(Arial, 15.75), Groen);
     ZetPlaats(cmdSluiten, 9660, 7050, 1800, 600);
     cmdSluiten->setDefault(true);
 
     connect(cmdVergeet, &QPushButton::clicked, this, &frmVoortgang::cmdVergeet_Click);
+    connect(cmdAfdrukken, &QPushButton::clicked, this, &frmVoortgang::cmdAfdrukken_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmVoortgang::Toon(const Voortgang& voortgang)
 {
     naam = voortgang.naam;
+    getoond = voortgang;
+    cmdAfdrukken->setEnabled(true);
 
     // Plain text labels: a name shows as it was typed, whatever it holds.
     const QString vanNaam = QStringLiteral("van ") + naam;
@@ -365,6 +374,13 @@ void frmVoortgang::cmdVergeet_Click()
         return;
     close();
     emit Vergeet(teVergeten);
+}
+
+void frmVoortgang::cmdAfdrukken_Click()
+{
+    const Voortgang voortgang = getoond;
+    DrukAf(this, RapportTitel(voortgang.naam),
+           [&voortgang](QPagedPaintDevice& blad) { TekenRapport(blad, voortgang); });
 }
 
 void frmVoortgang::VulCategorieen(const QList<Categoriecijfer>& cijfers)

@@ -44,6 +44,8 @@ public:
     QLabel* lblCategorieTitel = nullptr;
     QTableWidget* tblCategorieen = nullptr;
     QPushButton* cmdVergeet = nullptr;
+    // The page shown here on paper, for a parents' evening.
+    QPushButton* cmdAfdrukken = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
     // Shows one child's progress; called again, it shows the new figures.
@@ -56,8 +58,10 @@ signals:
 
 private:
     void cmdVergeet_Click();
+    void cmdAfdrukken_Click();
     void MaakGrafiek(const QList<Voortgang::Dag>& dagen);
     void VulCategorieen(const QList<Categoriecijfer>& cijfers);
 
     QString naam;
+    Voortgang getoond;
 };
