@@ -20,6 +20,8 @@ PAKKETTEN=(
   libgif-dev imagemagick
   qt6-svg-dev
   desktop-file-utils appstream dpkg-dev shared-mime-info
+  # the tests read the printed pages back (pdftotext, pdfinfo, pdffonts)
+  poppler-utils
   libxcb1-dev
 )
 

@@ -13,9 +13,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTextStream>
 #include <QTranslator>
+
+#include <memory>
 
 // `valtekst --leraar`: the class's overview alone, on the teacher's computer.
 static int ToonKlasoverzicht()
@@ -42,7 +45,12 @@ int main(int argc, char* argv[])
         argumenten << QString::fromLocal8Bit(argv[i]);
     // A text answer needs no window, so it works without a display too.
     if (VraagtTekst(argumenten)) {
-        QCoreApplication app(argc, argv);
+        // A page is drawn with fonts, which a GUI application finds; it is
+        // drawn on no screen, so a script without a display writes it too.
+        if (VraagtBladen(argumenten) && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::unique_ptr<QCoreApplication> app(VraagtBladen(argumenten) ? new QGuiApplication(argc, argv)
+                                                                       : new QCoreApplication(argc, argv));
         ZetProgrammaNamen();
         QTextStream uit(stdout);
         return BeantwoordOpdrachtregel(argumenten, uit);

@@ -1,9 +1,11 @@
 #include "leren/Klasleraar.h"
 
 #include "common/Berichten.h"
+#include "common/Bladen.h"
 #include "game/Foutjes.h"
 #include "leren/Beheersing.h"
 #include "leren/Klasband.h"
+#include "leren/Rapport.h"
 #include "leren/frmKlas.h"
 #include "leren/frmKlaskaart.h"
 #include "leren/frmVoortgang.h"
@@ -46,6 +48,7 @@ void Klasleraar::Toon(QWidget* boven)
     connect(&venster, &frmKlas::Vernieuw, this, &Klasleraar::Vernieuw, Qt::UniqueConnection);
     connect(&venster, &frmKlas::ToonKind, this, &Klasleraar::ToonKind, Qt::UniqueConnection);
     connect(&venster, &frmKlas::Exporteer, this, &Klasleraar::Exporteer, Qt::UniqueConnection);
+    connect(&venster, &frmKlas::Afdrukken, this, &Klasleraar::Afdrukken, Qt::UniqueConnection);
     connect(&venster, &frmKlas::Weekwoorden, this, &Klasleraar::Weekwoorden, Qt::UniqueConnection);
     connect(&venster, &frmKlas::Klaskaart, this, &Klasleraar::Klaskaart, Qt::UniqueConnection);
     if (boven && !venster.isVisible())
@@ -191,6 +194,42 @@ void Klasleraar::Exporteer()
                           : QStringLiteral("De uitslagen zijn niet bewaard.") + CrLf + CrLf + reden.trimmed(),
                    Knoppen::OK, gelukt ? Pictogram::Informatie : Pictogram::Uitroep,
                    QStringLiteral("EXPORTEREN"));
+        });
+    });
+}
+
+void Klasleraar::Afdrukken()
+{
+    if (!band)
+        return;
+    const QDate vandaag = QDate::currentDate();
+    const QString klas = Klasnaam();
+    band->OpServer([klas, vandaag](Leerboek* boek, const QString& fout) {
+        std::optional<Klasrapport> rapport;
+        QString reden = fout;
+        if (boek) {
+            if (!boek->MagKlasLezen())
+                reden = QStringLiteral("Dit adres mag de voortgang van de klas niet lezen.");
+            else if (!(rapport = LeesKlasrapport(*boek, klas, vandaag, StandaardCategoriezoeker())))
+                reden = boek->Foutmelding();
+        }
+        QMetaObject::invokeMethod(qApp, [rapport, reden] {
+            frmKlas* venster = frmKlas::Geladen();
+            if (!venster)
+                return;
+            if (!rapport || rapport->kinderen.isEmpty()) {
+                MsgBox(venster,
+                       rapport ? QStringLiteral("Nog geen kind heeft in deze klas gespeeld, dus er is nog niets om "
+                                                "af te drukken.")
+                               : QStringLiteral("De klas is nu niet bereikbaar, dus er kan niets worden "
+                                                "afgedrukt.")
+                                     + CrLf + CrLf + reden.trimmed(),
+                       Knoppen::OK, rapport ? Pictogram::Informatie : Pictogram::Uitroep,
+                       QStringLiteral("AFDRUKKEN"));
+                return;
+            }
+            DrukAf(venster, QStringLiteral("Klasoverzicht ") + rapport->klas,
+                   [&rapport](QPagedPaintDevice& blad) { TekenKlasrapport(blad, *rapport); });
         });
     });
 }

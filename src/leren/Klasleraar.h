@@ -28,6 +28,8 @@ private:
     void Exporteer();
     // The class's map of categories, a row per child.
     void Klaskaart();
+    // Reads the class and each child's progress, then shows the pages.
+    void Afdrukken();
     void Weekwoorden();
     // Puts the list of the teacher's editor on the server.
     void StuurWeekwoorden();

@@ -157,6 +157,8 @@ frmKlas::frmKlas(QWidget* ouder)
                               knopFont, Lichtgrijs);
     cmdExporteer = MaakKnop(this, QStringLiteral("cmdExporteer"), QStringLiteral("Exporteer"), knopFont,
                             Lichtgrijs);
+    cmdAfdrukken = MaakKnop(this, QStringLiteral("cmdAfdrukken"), QStringLiteral("Afdrukken"), knopFont,
+                            Lichtgrijs);
     cmdKlaskaart = MaakKnop(this, QStringLiteral("cmdKlaskaart"), QStringLiteral("Klaskaart"), knopFont,
                             Lichtgrijs);
     cmdKlaskaart->setToolTip(QStringLiteral("Welke spellingregels oefent de klas nog?"));
@@ -165,7 +167,8 @@ frmKlas::frmKlas(QWidget* ouder)
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), knopFont, Groen);
     cmdVernieuw->setToolTip(QStringLiteral("Haal de cijfers opnieuw op (F5)"));
     cmdExporteer->setToolTip(QStringLiteral("Bewaar alle reeksen van de klas als een bestand voor een rekenblad"));
-    for (QPushButton* knop : {cmdWeekwoorden, cmdExporteer, cmdKlaskaart, cmdVernieuw, cmdSluiten}) {
+    cmdAfdrukken->setToolTip(QStringLiteral("Een blad voor de klas, en een blad per kind"));
+    for (QPushButton* knop : {cmdWeekwoorden, cmdExporteer, cmdAfdrukken, cmdKlaskaart, cmdVernieuw, cmdSluiten}) {
         // Enter belongs to the table: it opens the child.
         knop->setAutoDefault(false);
         knop->setDefault(false);
@@ -186,6 +189,7 @@ frmKlas::frmKlas(QWidget* ouder)
     auto* knoppen = new QHBoxLayout;
     knoppen->addWidget(cmdWeekwoorden);
     knoppen->addWidget(cmdExporteer);
+    knoppen->addWidget(cmdAfdrukken);
     knoppen->addWidget(cmdKlaskaart);
     knoppen->addWidget(cmdVernieuw);
     knoppen->addStretch(1);
@@ -201,7 +205,8 @@ frmKlas::frmKlas(QWidget* ouder)
 
     setTabOrder(tblKinderen, cmdWeekwoorden);
     setTabOrder(cmdWeekwoorden, cmdExporteer);
-    setTabOrder(cmdExporteer, cmdKlaskaart);
+    setTabOrder(cmdExporteer, cmdAfdrukken);
+    setTabOrder(cmdAfdrukken, cmdKlaskaart);
     setTabOrder(cmdKlaskaart, cmdVernieuw);
     setTabOrder(cmdVernieuw, cmdSluiten);
     setFocusProxy(tblKinderen);
@@ -211,6 +216,7 @@ frmKlas::frmKlas(QWidget* ouder)
     connect(tblKinderen, &QTableWidget::cellClicked, this, [this](int rij, int) { ToonKindVanRij(rij); });
     connect(cmdWeekwoorden, &QPushButton::clicked, this, &frmKlas::Weekwoorden);
     connect(cmdExporteer, &QPushButton::clicked, this, &frmKlas::Exporteer);
+    connect(cmdAfdrukken, &QPushButton::clicked, this, &frmKlas::Afdrukken);
     connect(cmdKlaskaart, &QPushButton::clicked, this, &frmKlas::Klaskaart);
     connect(cmdVernieuw, &QPushButton::clicked, this, &frmKlas::Vernieuw);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);

@@ -40,6 +40,8 @@ public:
     QPushButton* cmdExporteer = nullptr;
     // The class's map: which categories the children still practise.
     QPushButton* cmdKlaskaart = nullptr;
+    // The class on paper: a page for the class, then one per child.
+    QPushButton* cmdAfdrukken = nullptr;
     QPushButton* cmdVernieuw = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
@@ -67,6 +69,7 @@ signals:
     void Weekwoorden();
     void Exporteer();
     void Klaskaart();
+    void Afdrukken();
     void Vernieuw();
 
 protected:

@@ -2,7 +2,9 @@
 
 #include "common/Kleuren.h"
 #include "common/Berichten.h"
+#include "common/Bladen.h"
 #include "common/Scherm.h"
+#include "leren/Rapport.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -213,21 +215,28 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     cmdVergeet->setEnabled(false);
     cmdSpellingkaart = MaakKnop(this, QStringLiteral("cmdSpellingkaart"), QStringLiteral("Mijn spellingkaart"),
                                 knopFont, Lichtgrijs);
-    ZetPlaats(cmdSpellingkaart, 5400, 7110, 3000, 540);
+    ZetPlaats(cmdSpellingkaart, 5160, 7110, 2400, 540);
     cmdSpellingkaart->hide();
     connect(cmdSpellingkaart, &QPushButton::clicked, this, &frmVoortgang::ToonSpellingkaart);
+    cmdAfdrukken = MaakKnop(this, QStringLiteral("cmdAfdrukken"), QStringLiteral("Afdrukken"), knopFont, Lichtgrijs);
+    cmdAfdrukken->setToolTip(QStringLiteral("Deze voortgang op een blad, voor een gesprek op school of thuis"));
+    ZetPlaats(cmdAfdrukken, 7680, 7110, 1860, 540);
+    cmdAfdrukken->setEnabled(false);
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
                           Lettertype(Arial, 15.75), Groen);
     ZetPlaats(cmdSluiten, 9660, 7050, 1800, 600);
     cmdSluiten->setDefault(true);
 
     connect(cmdVergeet, &QPushButton::clicked, this, &frmVoortgang::cmdVergeet_Click);
+    connect(cmdAfdrukken, &QPushButton::clicked, this, &frmVoortgang::cmdAfdrukken_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmVoortgang::Toon(const Voortgang& voortgang)
 {
     naam = voortgang.naam;
+    getoond = voortgang;
+    cmdAfdrukken->setEnabled(true);
 
     // Plain text labels: a name shows as it was typed, whatever it holds.
     const QString vanNaam = QStringLiteral("van ") + naam;
@@ -370,6 +379,13 @@ void frmVoortgang::cmdVergeet_Click()
         return;
     close();
     emit Vergeet(teVergeten);
+}
+
+void frmVoortgang::cmdAfdrukken_Click()
+{
+    const Voortgang voortgang = getoond;
+    DrukAf(this, RapportTitel(voortgang.naam),
+           [&voortgang](QPagedPaintDevice& blad) { TekenRapport(blad, voortgang); });
 }
 
 void frmVoortgang::VulCategorieen(const QList<Categoriecijfer>& cijfers)

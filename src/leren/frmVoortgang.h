@@ -46,6 +46,8 @@ public:
     QPushButton* cmdVergeet = nullptr;
     // Opens "Mijn spellingkaart"; shown where the child's map can be read.
     QPushButton* cmdSpellingkaart = nullptr;
+    // The page shown here on paper, for a parents' evening.
+    QPushButton* cmdAfdrukken = nullptr;
     QPushButton* cmdSluiten = nullptr;
 
     // Shows one child's progress; called again, it shows the new figures.
@@ -59,8 +61,10 @@ signals:
 
 private:
     void cmdVergeet_Click();
+    void cmdAfdrukken_Click();
     void MaakGrafiek(const QList<Voortgang::Dag>& dagen);
     void VulCategorieen(const QList<Categoriecijfer>& cijfers);
 
     QString naam;
+    Voortgang getoond;
 };

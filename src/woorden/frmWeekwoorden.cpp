@@ -245,6 +245,10 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
         WeekKnop(this, QStringLiteral("cmdBewaarAls"), QStringLiteral("Bewaar als ..."), knopFont, Lichtgrijs);
     cmdBewaarAls->setToolTip(QStringLiteral("De lijst, met de opnamen, als bestand om te delen"));
     ZetPlaats(cmdBewaarAls, 2520, 7680, 2400, 540);
+    cmdAfdrukken =
+        WeekKnop(this, QStringLiteral("cmdAfdrukken"), QStringLiteral("Afdrukken"), knopFont, Lichtgrijs);
+    cmdAfdrukken->setToolTip(QStringLiteral("Een werkblad: elk woord met zijn zin, en een blad om te oefenen"));
+    ZetPlaats(cmdAfdrukken, 5100, 7680, 2100, 540);
     cmdOvernemen = WeekKnop(this, QStringLiteral("cmdOvernemen"), QStringLiteral("Overnemen"), knopFont, Groen);
     ZetPlaats(cmdOvernemen, 240, 7680, 2400, 540);
     cmdNietOvernemen =
@@ -271,6 +275,7 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     connect(cmdWisOpname, &QPushButton::clicked, this, &frmWeekwoorden::cmdWisOpname_Click);
     connect(cmdOpen, &QPushButton::clicked, this, &frmWeekwoorden::cmdOpen_Click);
     connect(cmdBewaarAls, &QPushButton::clicked, this, &frmWeekwoorden::cmdBewaarAls_Click);
+    connect(cmdAfdrukken, &QPushButton::clicked, this, &frmWeekwoorden::cmdAfdrukken_Click);
     connect(cmdOvernemen, &QPushButton::clicked, this, &frmWeekwoorden::Overnemen);
     connect(cmdNietOvernemen, &QPushButton::clicked, this, &frmWeekwoorden::NaarEditor);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
@@ -307,7 +312,8 @@ void frmWeekwoorden::NaarEditor()
                                       "dictee. Alles wordt meteen bewaard."));
     for (QWidget* knop :
          {static_cast<QWidget*>(cmdPlakken), static_cast<QWidget*>(cmdWisWoord), static_cast<QWidget*>(fraOpname),
-          static_cast<QWidget*>(cmdOpen), static_cast<QWidget*>(cmdBewaarAls)})
+          static_cast<QWidget*>(cmdOpen), static_cast<QWidget*>(cmdBewaarAls),
+          static_cast<QWidget*>(cmdAfdrukken)})
         knop->show();
     cmdOvernemen->hide();
     cmdNietOvernemen->hide();
@@ -337,7 +343,8 @@ void frmWeekwoorden::ToonVoorstel(const QList<Weekwoord>& nieuw, const QMap<QStr
     lblUitleg->setFont(Lettertype(Arial, 11.25, true));
     for (QWidget* knop :
          {static_cast<QWidget*>(cmdPlakken), static_cast<QWidget*>(cmdWisWoord), static_cast<QWidget*>(fraOpname),
-          static_cast<QWidget*>(cmdOpen), static_cast<QWidget*>(cmdBewaarAls)})
+          static_cast<QWidget*>(cmdOpen), static_cast<QWidget*>(cmdBewaarAls),
+          static_cast<QWidget*>(cmdAfdrukken)})
         knop->hide();
     cmdOvernemen->show();
     cmdNietOvernemen->show();
@@ -774,7 +781,8 @@ void frmWeekwoorden::cmdOpnemen_Click()
     pgbNiveau->setEnabled(true);
     for (QWidget* ander : {static_cast<QWidget*>(cmdAfspelen), static_cast<QWidget*>(cmdWisOpname),
                            static_cast<QWidget*>(cmdWisWoord), static_cast<QWidget*>(cmdPlakken),
-                           static_cast<QWidget*>(cmdOpen), static_cast<QWidget*>(cmdBewaarAls)})
+                           static_cast<QWidget*>(cmdOpen), static_cast<QWidget*>(cmdBewaarAls),
+                           static_cast<QWidget*>(cmdAfdrukken)})
         ander->setEnabled(false);
     const auto rij =
         std::find_if(woorden.cbegin(), woorden.cend(), [&woord](const Weekwoord& w) { return w.woord == woord; });
@@ -798,6 +806,7 @@ void frmWeekwoorden::StopOpname()
     cmdPlakken->setEnabled(true);
     cmdOpen->setEnabled(true);
     cmdBewaarAls->setEnabled(true);
+    cmdAfdrukken->setEnabled(true);
     if (beeld.isEmpty()) {
         ToonHuidige();
         MsgBox(this, QStringLiteral("Er is niets opgenomen. Staat de microfoon aan?"), Knoppen::OK,

@@ -70,6 +70,8 @@ public:
     QLabel* lblOpnameUitleg = nullptr;
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdBewaarAls = nullptr;
+    // The list on paper: each word with its sentence, and a page to practise.
+    QPushButton* cmdAfdrukken = nullptr;
     QPushButton* cmdOvernemen = nullptr;
     QPushButton* cmdNietOvernemen = nullptr;
     QPushButton* cmdSluiten = nullptr;
@@ -149,6 +151,7 @@ private:
     void cmdWisOpname_Click();
     void cmdBewaarAls_Click();
     void cmdOpen_Click();
+    void cmdAfdrukken_Click();
     void Overnemen();
     void NaarEditor();
 

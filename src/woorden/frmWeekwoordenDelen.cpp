@@ -1,15 +1,17 @@
 // Sharing the week's words: the list saved as a file, with its recordings,
-// for another computer; such a file opened as a proposal; and a proposal
-// taken over as this computer's own list.
+// for another computer; such a file opened as a proposal; a proposal taken
+// over as this computer's own list; and the list on paper.
 
 #include "frmWeekwoorden.h"
 
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
+#include "common/Bladen.h"
 #include "sound/Spraak.h"
 #include "sound/WavKeuring.h"
 #include "woorden/Weeklijst.h"
 #include "woorden/Weekvenster.h"
+#include "woorden/Werkblad.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,4 +136,16 @@ void frmWeekwoorden::cmdOpen_Click()
                                      QStringLiteral("Woorden van de week (*.valtekst);;Alle bestanden (*)"));
     if (!pad.isEmpty())
         Open(pad);
+}
+
+void frmWeekwoorden::cmdAfdrukken_Click()
+{
+    if (woorden.isEmpty()) {
+        MsgBox(this, QStringLiteral("Er staan nog geen woorden in de lijst, dus er is nog niets om af te drukken."),
+               Knoppen::OK, Pictogram::Informatie, Titel);
+        return;
+    }
+    // What the window shows, dated as the list was saved.
+    const Werkblad werkblad{WeeklijstDatum(), woorden};
+    DrukAf(this, Titel, [&werkblad](QPagedPaintDevice& blad) { TekenWerkblad(blad, werkblad); });
 }

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "Opdracht.h"
 #include "common/Algemeen.h"
 #include "common/Opdrachtregel.h"
 #include "common/Scherm.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QtTest>
@@ -172,21 +174,116 @@ private slots:
     {
         QTest::addColumn<QStringList>("argumenten");
         QTest::addColumn<QString>("lijst");
-        QTest::newRow("geen") << QStringList{"valtekst"} << QString();
+        // Only an option the game does not know stops it from starting.
+        QTest::addColumn<bool>("tekst");
+        QTest::newRow("geen") << QStringList{"valtekst"} << QString() << false;
         QTest::newRow("een lijst") << QStringList{"valtekst", "/home/juf/Week 12.valtekst"}
-                                   << "/home/juf/Week 12.valtekst";
-        QTest::newRow("hoofdletters") << QStringList{"valtekst", "WEEK.VALTEKST"} << "WEEK.VALTEKST";
+                                   << "/home/juf/Week 12.valtekst" << false;
+        QTest::newRow("hoofdletters") << QStringList{"valtekst", "WEEK.VALTEKST"} << "WEEK.VALTEKST" << false;
         QTest::newRow("na een optie van Qt") << QStringList{"valtekst", "-platform", "offscreen", "w.valtekst"}
-                                             << "w.valtekst";
-        QTest::newRow("een ander bestand") << QStringList{"valtekst", "woord7.dat"} << QString();
-        QTest::newRow("een optie die zo eindigt") << QStringList{"valtekst", "--x.valtekst"} << QString();
+                                             << "w.valtekst" << false;
+        QTest::newRow("een ander bestand") << QStringList{"valtekst", "woord7.dat"} << QString() << false;
+        QTest::newRow("een optie die zo eindigt") << QStringList{"valtekst", "--x.valtekst"} << QString() << true;
     }
     void gedeeldeLijstOpDeOpdrachtregel()
     {
         QFETCH(QStringList, argumenten);
         QFETCH(QString, lijst);
+        QFETCH(bool, tekst);
         QCOMPARE(WeekbestandOpOpdrachtregel(argumenten), lijst);
-        QVERIFY(!VraagtTekst(argumenten));
+        QCOMPARE(VraagtTekst(argumenten), tekst);
+    }
+
+    // An option the game does not know is named; Qt's own options, the
+    // values of the game's options (a name may begin with a dash), a shared
+    // list and whatever follows "--" are no options to refuse.
+    void onbekendeOptie_data()
+    {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<QString>("onbekend");
+        QTest::newRow("geen") << QStringList{"valtekst"} << QString();
+        QTest::newRow("onbekend") << QStringList{"valtekst", "--onbekend"} << "--onbekend";
+        QTest::newRow("één streep") << QStringList{"valtekst", "-x"} << "-x";
+        QTest::newRow("na een bekende") << QStringList{"valtekst", "--mappen", "--mapen"} << "--mapen";
+        QTest::newRow("bekende") << QStringList{"valtekst", "--help", "-h", "--version", "--mappen", "--leraar"}
+                                 << QString();
+        QTest::newRow("lijst") << QStringList{"valtekst", "/home/juf/Week 12.valtekst"} << QString();
+        QTest::newRow("klas") << QStringList{"valtekst", "--klas", "geen"} << QString();
+        QTest::newRow("klas maken") << QStringList{"valtekst", "--klas-maak", "postgresql://beheer@server/klas"}
+                                    << QString();
+        QTest::newRow("klas herstellen")
+            << QStringList{"valtekst", "--klas-herstel", "postgresql://beheer@server/klas"} << QString();
+        QTest::newRow("login met een naam met streep")
+            << QStringList{"valtekst", "--klas-login", "postgresql://beheer@server/klas", "-Kees-"} << QString();
+        QTest::newRow("uitvoer")
+            << QStringList{"valtekst", "--klas-uitvoer", "postgresql://juf@server/klas", "uit.csv"} << QString();
+        QTest::newRow("werkblad") << QStringList{"valtekst", "--werkblad", "blad.pdf"} << QString();
+        QTest::newRow("rapport") << QStringList{"valtekst", "--rapport", "-Anna-", "anna.pdf"} << QString();
+        QTest::newRow("opties van Qt")
+            << QStringList{"valtekst", "-platform", "offscreen", "--style", "fusion", "-style=fusion", "-reverse",
+                           "-qwindowtitle", "--onbekend"}
+            << QString();
+        QTest::newRow("na --") << QStringList{"valtekst", "--", "--raar.valtekst"} << QString();
+        QTest::newRow("onbekend na een waarde") << QStringList{"valtekst", "--werkblad", "blad.pdf", "--kleur"}
+                                                << "--kleur";
+    }
+    void onbekendeOptie()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(QString, onbekend);
+        QCOMPARE(OnbekendeOptie(argumenten).value_or(QString()), onbekend);
+        if (onbekend.isEmpty())
+            return;
+        QVERIFY(VraagtTekst(argumenten));
+        const Opdrachtantwoord antwoord = Vraag(argumenten);
+        QCOMPARE(antwoord.code, 2);
+        QVERIFY(antwoord.uit.isEmpty());
+        QVERIFY2(antwoord.fout.startsWith(
+                     QStringLiteral("valtekst: onbekende optie %1\n\nGebruik: valtekst").arg(onbekend)),
+                 qPrintable(antwoord.fout));
+        for (const char* optie : {"--werkblad", "--rapport", "--klas-login", "--help"})
+            QVERIFY2(antwoord.fout.contains(QLatin1String(optie)), optie);
+    }
+
+    // The program itself: an unknown option or a missing value is said with
+    // the usage and ends it with 2 before any window (a game started would
+    // not end by itself); the known options answer as before.
+    void programmaOpDeOpdrachtregel_data()
+    {
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("uitBegin");
+        QTest::addColumn<QString>("foutBegin");
+        QTest::newRow("onbekend") << QStringList{"--onbekend"} << 2 << QString()
+                                  << "valtekst: onbekende optie --onbekend\n\nGebruik: valtekst";
+        QTest::newRow("werkblad zonder bestand") << QStringList{"--werkblad"} << 2 << QString()
+                                                 << "Gebruik: valtekst --werkblad BESTAND.pdf\n";
+        QTest::newRow("versie") << QStringList{"--version"} << 0 << "Valtekst " << QString();
+        QTest::newRow("uitleg met een optie van Qt") << QStringList{"-platform", "offscreen", "--help"} << 0
+                                                     << "Gebruik: valtekst" << QString();
+    }
+    void programmaOpDeOpdrachtregel()
+    {
+        QFETCH(QStringList, argumenten);
+        QFETCH(int, code);
+        QFETCH(QString, uitBegin);
+        QFETCH(QString, foutBegin);
+        QProcess valtekst;
+        valtekst.start(QStringLiteral(VALTEKST_PROGRAMMA), argumenten);
+        const bool klaar = valtekst.waitForFinished(120000);
+        if (!klaar) {
+            valtekst.kill();
+            valtekst.waitForFinished();
+        }
+        QVERIFY2(klaar, "the game started instead of answering");
+        QCOMPARE(valtekst.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(valtekst.exitCode(), code);
+        const QString uit = QString::fromUtf8(valtekst.readAllStandardOutput());
+        const QString fout = QString::fromUtf8(valtekst.readAllStandardError());
+        QVERIFY2(uitBegin.isEmpty() ? uit.isEmpty() : uit.startsWith(uitBegin), qPrintable(uit));
+        // Qt may warn first, on a machine without a runtime folder.
+        QVERIFY2(foutBegin.isEmpty() ? !fout.contains(QStringLiteral("valtekst")) : fout.contains(foutBegin),
+                 qPrintable(fout));
     }
 
     void willekeurigGetalBlijftBinnenEnDektAlles()

@@ -384,29 +384,33 @@ private slots:
         QSignalSpy weekwoorden(&venster, &frmKlas::Weekwoorden);
         QSignalSpy exporteer(&venster, &frmKlas::Exporteer);
         QSignalSpy vernieuw(&venster, &frmKlas::Vernieuw);
+        QSignalSpy afdrukken(&venster, &frmKlas::Afdrukken);
         QSignalSpy klaskaart(&venster, &frmKlas::Klaskaart);
 
         QTest::mouseClick(venster.cmdWeekwoorden, Qt::LeftButton);
         QTest::mouseClick(venster.cmdExporteer, Qt::LeftButton);
         QTest::mouseClick(venster.cmdVernieuw, Qt::LeftButton);
+        QTest::mouseClick(venster.cmdAfdrukken, Qt::LeftButton);
         QTest::mouseClick(venster.cmdKlaskaart, Qt::LeftButton);
         QCOMPARE(weekwoorden.size(), 1);
         QCOMPARE(exporteer.size(), 1);
         QCOMPARE(vernieuw.size(), 1);
+        QCOMPARE(afdrukken.size(), 1);
         QCOMPARE(klaskaart.size(), 1);
         QCOMPARE(venster.cmdWeekwoorden->text(), QStringLiteral("Woorden van de week"));
         QCOMPARE(venster.cmdExporteer->text(), QStringLiteral("Exporteer"));
         QCOMPARE(venster.cmdVernieuw->text(), QStringLiteral("Vernieuwen"));
+        QCOMPARE(venster.cmdAfdrukken->text(), QStringLiteral("Afdrukken"));
 
         QWidget* naar = venster.tblKinderen;
         QStringList volgorde;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             volgorde.append(naar->objectName());
             naar = naar->nextInFocusChain();
             while (!(naar->focusPolicy() & Qt::TabFocus) || !naar->isVisible())
                 naar = naar->nextInFocusChain();
         }
-        QCOMPARE(volgorde, (QStringList{"tblKinderen", "cmdWeekwoorden", "cmdExporteer", "cmdKlaskaart",
+        QCOMPARE(volgorde, (QStringList{"tblKinderen", "cmdWeekwoorden", "cmdExporteer", "cmdAfdrukken", "cmdKlaskaart",
                                         "cmdVernieuw", "cmdSluiten"}));
         for (QPushButton* knop : venster.findChildren<QPushButton*>())
             QVERIFY2(!knop->isDefault() && !knop->autoDefault(), qPrintable(knop->objectName()));

@@ -11,6 +11,7 @@
 #include "leren/Klaslijn.h"
 #include "leren/Leerboek.h"
 #include "leren/Leerrecord.h"
+#include "leren/Rapport.h"
 #include "leren/frmKlas.h"
 
 #include <QElapsedTimer>
@@ -338,6 +339,16 @@ private slots:
         for (const Voortgang::Dag& d : voortgang->dagen)
             gemist += d.gemist;
         QCOMPARE(gemist, 2);
+        // The pages the teacher prints read every child through that login.
+        const std::optional<Klasrapport> rapport = LeesKlasrapport(
+            leraar, QStringLiteral("klas1"), dag.addDays(4), [](const QString&) { return CategorieSet(); });
+        QVERIFY(rapport);
+        QCOMPARE(rapport->voortgang.size(), 2);
+        QCOMPARE(rapport->voortgang.at(0).naam, QStringLiteral("Anna"));
+        int gedrukt = 0;
+        for (const Voortgang::Dag& d : rapport->voortgang.at(0).dagen)
+            gedrukt += d.gemist;
+        QCOMPARE(gedrukt, 2);
 
         // Another class of the school cannot even connect to this one.
         const std::unique_ptr<Klas> buren = NieuweKlas(QStringLiteral("buurklas"));
