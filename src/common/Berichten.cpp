@@ -1,6 +1,8 @@
 #include "Berichten.h"
 
+#include <QAbstractButton>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 
@@ -11,6 +13,22 @@ QString EnkeleRegeleinden(QString tekst)
 {
     return tekst.replace(CrLf, QStringLiteral("\n"));
 }
+
+// Eats Enter held down: the key that pressed "Juist ?" may still be down when
+// the message opens, and its repeats must not answer a message unread.
+class GeenHerhaaldeEnter : public QObject
+{
+public:
+    bool eventFilter(QObject* object, QEvent* gebeurtenis) override
+    {
+        if (gebeurtenis->type() == QEvent::KeyPress) {
+            const auto* toets = static_cast<QKeyEvent*>(gebeurtenis);
+            if (toets->isAutoRepeat() && (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter))
+                return true;
+        }
+        return QObject::eventFilter(object, gebeurtenis);
+    }
+};
 
 class QtBerichten : public Berichten
 {
@@ -29,6 +47,10 @@ public:
             box.setDefaultButton(QMessageBox::Yes);
         else if (knoppen == Knoppen::JaNeeVeilig)
             box.setDefaultButton(QMessageBox::No);
+        GeenHerhaaldeEnter filter;
+        box.installEventFilter(&filter);
+        for (QAbstractButton* knop : box.findChildren<QAbstractButton*>())
+            knop->installEventFilter(&filter);
         const int antwoord = box.exec();
         if (knoppen == Knoppen::OK)
             return Knop::OK;

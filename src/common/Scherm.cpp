@@ -1,6 +1,8 @@
 #include "Scherm.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -162,7 +164,8 @@ QPushButton* MaakKnop(QWidget* ouder, const QString& naam, const QString& tekst,
     knop->setStyleSheet(QStringLiteral(
         "QPushButton { background-color: %1; color: black; border: 2px outset #d8d8d8; }"
         "QPushButton:pressed { border-style: inset; }"
-        "QPushButton:focus { border-color: #606060; }")
+        // The keyboard's place must be plain to see: a dark edge all round.
+        "QPushButton:focus { border: 2px solid #101010; }")
                             .arg(VbKleurCss(kleur)));
     knop->setFocusPolicy(Qt::StrongFocus);
     return knop;
@@ -193,7 +196,10 @@ QGroupBox* MaakFrame(QWidget* ouder, const QString& naam, const QString& titel, 
                        " color: %2; background-color: %1; }"
                        "QRadioButton, QCheckBox { color: %3; background-color: %1; }"
                        // A choice that cannot be made looks it, not only its box.
-                       "QRadioButton:disabled, QCheckBox:disabled { color: #808080; }")
+                       "QRadioButton:disabled, QCheckBox:disabled { color: #808080; }"
+                       // The choice the keyboard is on lights up white, plain
+                       // to see beside the style's thin focus line.
+                       "QRadioButton:focus, QCheckBox:focus { background-color: #ffffff; }")
             .arg(VbKleurCss(grondkleur), VbKleurCss(titelkleur), VbKleurCss(keuzekleur),
                  titel.isEmpty() ? QStringLiteral("0px") : QStringLiteral("10px")));
     return frame;
@@ -224,8 +230,109 @@ KlikBeeld::KlikBeeld(QWidget* ouder)
 {
 }
 
+namespace {
+
+// What a screen reader sees of a picture that is a button: a button, named
+// as its tooltip says, that it can press.
+class KlikBeeldToegang : public QAccessibleWidget
+{
+public:
+    explicit KlikBeeldToegang(KlikBeeld* beeld)
+        : QAccessibleWidget(beeld, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text soort) const override
+    {
+        QString tekst = QAccessibleWidget::text(soort);
+        // A link shows its address as its text: that is its name.
+        if (tekst.isEmpty() && soort == QAccessible::Name)
+            tekst = static_cast<const KlikBeeld*>(widget())->text();
+        return tekst;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actie) override
+    {
+        if (actie == pressAction()) {
+            if (widget()->isEnabled())
+                emit static_cast<KlikBeeld*>(widget())->Click();
+            return;
+        }
+        QAccessibleWidget::doAction(actie);
+    }
+};
+
+QAccessibleInterface* KlikBeeldFabriek(const QString& klasse, QObject* object)
+{
+    auto* beeld = qobject_cast<KlikBeeld*>(object);
+    if (klasse == QLatin1String("KlikBeeld") && beeld && beeld->IsKnop())
+        return new KlikBeeldToegang(beeld);
+    return nullptr;
+}
+
+} // namespace
+
+void TekenFocus(QPainter& schilder, const QRect& plek)
+{
+    schilder.save();
+    schilder.setBrush(Qt::NoBrush);
+    QPen pen(QColor(0x10, 0x10, 0x10));
+    pen.setWidth(2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    schilder.setPen(pen);
+    schilder.drawRect(QRectF(plek).adjusted(1, 1, -1, -1));
+    schilder.restore();
+}
+
+void KlikBeeld::BedienMetToetsen()
+{
+    static const bool fabriek = (QAccessible::installFactory(&KlikBeeldFabriek), true);
+    Q_UNUSED(fabriek);
+    knop = true;
+    setFocusPolicy(Qt::TabFocus);
+    // A label's own face, made before it was a button (by a tooltip or a
+    // name being set), gives way to the button's.
+    if (QAccessibleInterface* oud = QAccessible::queryAccessibleInterface(this); oud && oud->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(oud));
+}
+
+void KlikBeeld::keyPressEvent(QKeyEvent* gebeurtenis)
+{
+    const int toets = gebeurtenis->key();
+    if (knop && gebeurtenis->modifiers() == Qt::NoModifier && !gebeurtenis->isAutoRepeat()
+        && (toets == Qt::Key_Space || toets == Qt::Key_Return || toets == Qt::Key_Enter)) {
+        gebeurtenis->accept();
+        emit Click();
+        return;
+    }
+    QLabel::keyPressEvent(gebeurtenis);
+}
+
+void KlikBeeld::focusInEvent(QFocusEvent* gebeurtenis)
+{
+    QLabel::focusInEvent(gebeurtenis);
+    update();
+}
+
+void KlikBeeld::focusOutEvent(QFocusEvent* gebeurtenis)
+{
+    QLabel::focusOutEvent(gebeurtenis);
+    update();
+}
+
 void KlikBeeld::paintEvent(QPaintEvent* gebeurtenis)
 {
+    if (knop && hasFocus()) {
+        QLabel::paintEvent(gebeurtenis);
+        QPainter schilder(this);
+        TekenFocus(schilder, rect());
+        return;
+    }
     // The falling word has the skyline repaint a small piece of itself 25
     // times a second. The label would draw its one-pixel frame whole every
     // time, clipped to that piece, at more cost than the piece of picture:

@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QFocusEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
+class QPainter;
 
 // Screens are laid out in twips, as they were designed: 1440 to the inch and
 // 15 to a screen pixel. Every position goes through these helpers so the code
@@ -112,6 +115,14 @@ class KlikBeeld : public QLabel
 public:
     explicit KlikBeeld(QWidget* ouder = nullptr);
 
+    // Makes the picture a button for the keyboard and for a screen reader:
+    // Tab reaches it, a dark frame shows that it has the focus, Space or
+    // Enter clicks it, and assistive technology sees a button it can press.
+    // A mouse click never takes the focus, so a child who clicks an icon
+    // types on in the answer box as before.
+    void BedienMetToetsen();
+    bool IsKnop() const { return knop; }
+
 signals:
     void Click();
 
@@ -119,10 +130,19 @@ protected:
     void paintEvent(QPaintEvent* gebeurtenis) override;
     void mousePressEvent(QMouseEvent* gebeurtenis) override;
     void mouseReleaseEvent(QMouseEvent* gebeurtenis) override;
+    void keyPressEvent(QKeyEvent* gebeurtenis) override;
+    void focusInEvent(QFocusEvent* gebeurtenis) override;
+    void focusOutEvent(QFocusEvent* gebeurtenis) override;
 
 private:
     bool ingedrukt = false;
+    bool knop = false;
 };
+
+// The frame that shows which control has the keyboard's focus, drawn inside
+// `plek`: dark and two pixels wide, so it stands out on any of the game's
+// colours.
+void TekenFocus(QPainter& schilder, const QRect& plek);
 
 // A push button whose caption breaks onto more lines when it is wider than
 // the button, as the screens were designed with; its text and access key

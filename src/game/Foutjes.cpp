@@ -113,7 +113,10 @@ QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders)
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const bool rood = i < anders.size() && anders.at(i);
         if (rood != inRood) {
-            html += rood ? QStringLiteral("<span style=\"color:#ff0000\">") : QStringLiteral("</span>");
+            // Red, and underlined for a child who cannot tell red from the
+            // word's dark blue.
+            html += rood ? QStringLiteral("<span style=\"color:#ff0000;text-decoration:underline\">")
+                         : QStringLiteral("</span>");
             inRood = rood;
         }
         const QChar teken = tekst.at(i);

@@ -50,7 +50,7 @@ QList<bool> VerschillendeLetters(const QString& getikt, const QString& woord);
 QList<bool> OntbrekendeLetters(const QString& woord, const QString& getikt);
 
 // Rich text for a label or list item: `tekst` with the characters marked in
-// `anders` in red. Every character is escaped, so a typed `<b>` shows as
+// `anders` in red and underlined, so the mark shows without its colour too. Every character is escaped, so a typed `<b>` shows as
 // typed; an entry missing from `anders` counts as not different.
 QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders);
 

@@ -39,7 +39,7 @@ void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int a
     connect(&venster, &frmFoutjes::Oefenen, this, &frmValtekst::OefenWoorden, Qt::UniqueConnection);
     connect(&venster, &frmFoutjes::ToonVoortgang, this, &frmValtekst::cmdVoortgang_Click,
             Qt::UniqueConnection);
-    venster.Toon(reeks, Leren->CategorieZoeker());
+    venster.Toon(reeks, Leren->CategorieZoeker(), Ruim);
     venster.cmdVoortgang->setVisible(Leren->IsOpen());
     ToonOverHetVeld(venster);
 }

@@ -66,17 +66,18 @@ void frmValtekst::ZetWeekwoordNeer()
     // wide for the field itself (thirty capital W's) is written smaller
     // rather than cut.
     const int rechts = 12000;
-    QFont letter = Woordletter();
-    lblWoord->setFont(letter);
+    int pixels = Woordletter().pixelSize();
+    lblWoord->setFont(ValLetter(pixels));
     lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
-    while (Breedte(lblWoord) > rechts && letter.pixelSize() > 6) {
-        letter.setPixelSize(letter.pixelSize() - 1);
-        lblWoord->setFont(letter);
+    while (Breedte(lblWoord) > rechts && pixels > 6) {
+        --pixels;
+        lblWoord->setFont(ValLetter(pixels));
         lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
     }
+    // With "Ruime letters" no word falls behind the grown answer box.
     QList<int> passend;
     for (int left : KolomLeft)
-        if (left + Breedte(lblWoord) <= rechts)
+        if (left + Breedte(lblWoord) <= rechts && left >= VrijVanaf())
             passend.append(left);
     const int left = passend.isEmpty() ? std::max(0, rechts - Breedte(lblWoord))
                                        : passend.at(WillekeurigGetal(int(passend.size())) - 1);

@@ -2,6 +2,7 @@
 
 #include "common/Kleuren.h"
 #include "common/Scherm.h"
+#include "common/Toegankelijk.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,13 +19,18 @@ QFont Getiktfont() { return Lettertype(Arial, 15.75); }
 // The rule under a word: small, as a hint beside the word itself.
 QFont Regelfont() { return Lettertype(Arial, 11.25); }
 
-QString Stijl(const QFont& font, quint32 kleur)
+QString Stijl(const QFont& font, quint32 kleur, bool ruim)
 {
-    return QStringLiteral("font-size:%1px;%2color:%3")
+    const QString ruimte = ruim ? QStringLiteral("letter-spacing:%1px;word-spacing:%2px;")
+                                      .arg(LetterRuimtePixels(font.pixelSize()))
+                                      .arg(WoordRuimtePixels(font.pixelSize()))
+                                : QString();
+    return QStringLiteral("font-size:%1px;%2%3color:%4")
         .arg(font.pixelSize())
-        .arg(font.bold() ? QStringLiteral("font-weight:bold;") : QString())
-        .arg(VbKleurCss(kleur));
+        .arg(font.bold() ? QStringLiteral("font-weight:bold;") : QString(), ruimte, VbKleurCss(kleur));
 }
+
+QFont Titelfont() { return Lettertype(Arial, 20.25, true); }
 
 } // namespace
 
@@ -43,13 +49,16 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     setFixedSize(Pixels(9600), Pixels(7650));
 
     lblTitel = MaakLabel(this, QStringLiteral("lblTitel"), QStringLiteral("Deze woorden waren lastig"),
-                         Lettertype(Arial, 20.25, true), Vraagkleur);
+                         Titelfont(), Vraagkleur);
     ZetPlaats(lblTitel, 240, 90, 9120, 540);
 
     scrLijst = new QScrollArea(this);
     scrLijst->setObjectName(QStringLiteral("scrLijst"));
     scrLijst->setWidgetResizable(true);
-    scrLijst->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #808080; }"));
+    scrLijst->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #808080; }"
+                                           "QScrollArea:focus { border: 2px solid #101010; }"));
+    scrLijst->setAccessibleName(QStringLiteral("lastige woorden"));
+    scrLijst->setAccessibleDescription(QStringLiteral("De pijltjes schuiven door de lijst."));
     ZetPlaats(scrLijst, 240, 690, 9120, 6030);
     lblLijst = new QLabel(scrLijst);
     lblLijst->setObjectName(QStringLiteral("lblLijst"));
@@ -82,14 +91,25 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     // The list stays open beside the progress, so the child can compare.
     connect(cmdVoortgang, &QPushButton::clicked, this, &frmFoutjes::ToonVoortgang);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
+    cmdOefenen->setAccessibleDescription(QStringLiteral("Een reeks van alleen deze woorden."));
+    cmdVoortgang->setAccessibleDescription(QStringLiteral("Wat je goed had en welke woorden je nog oefent."));
+    cmdSluiten->setAccessibleDescription(QStringLiteral("Sluit de lijst. Escape doet dat ook."));
+    SluitMetEscape(this, [this] { close(); });
+    // The keys start at the choice the window is for.
+    setTabOrder(cmdOefenen, cmdVoortgang);
+    setTabOrder(cmdVoortgang, cmdSluiten);
+    setTabOrder(cmdSluiten, scrLijst);
 }
 
-void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker)
+void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker, bool ruim)
 {
     oefenWoorden = lijst.Woorden();
-    const QString woordStijl = Stijl(Woordfont(), Woordkleur);
-    const QString getiktStijl = Stijl(Getiktfont(), Vraagkleur);
-    const QString regelStijl = Stijl(Regelfont(), Woordkleur);
+    lblTitel->setFont(ruim ? MetRuimte(Titelfont()) : Titelfont());
+    const QString woordStijl = Stijl(Woordfont(), Woordkleur, ruim);
+    const QString getiktStijl = Stijl(Getiktfont(), Vraagkleur, ruim);
+    const QString regelStijl = Stijl(Regelfont(), Woordkleur, ruim);
+    // What a screen reader reads of the list: each word, and what was typed.
+    QStringList gelezen;
     QString html = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
     for (const Foutje& foutje : lijst.foutjes) {
         // The letters the child left out or changed stand out in the word too.
@@ -106,6 +126,10 @@ void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker)
         else
             html += QStringLiteral("je typte: ")
                     + GemarkeerdeHtml(foutje.getikt, VerschillendeLetters(foutje.getikt, foutje.woord));
+        gelezen << foutje.woord + QStringLiteral(": ")
+                       + (foutje.teLaat              ? QStringLiteral("te laat.")
+                          : foutje.getikt.isEmpty() ? QStringLiteral("je typte niets.")
+                                                     : QStringLiteral("je typte ") + foutje.getikt + u'.');
         html += QStringLiteral("</span></td></tr>");
         const CategorieSet categorieen = zoeker ? zoeker(foutje.woord) : CategorieSet();
         for (const Categorie categorie : categorieen.Lijst())
@@ -116,4 +140,6 @@ void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker)
     }
     html += QStringLiteral("</table>");
     lblLijst->setText(html);
+    ZetBeschrijving(lblLijst, gelezen.join(QLatin1Char(' ')));
+    cmdOefenen->setFocus();
 }

@@ -29,7 +29,8 @@ public:
     // Fills the list; the words to practise are the missed ones, each once.
     // Under each word its spelling categories by `zoeker`, each with the
     // rule a child reads; a word with none gets no line.
-    void Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker = {});
+    // With `ruim` ("Ruime letters") every letter stands further apart.
+    void Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker = {}, bool ruim = false);
     QStringList OefenWoorden() const { return oefenWoorden; }
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
+#include "common/Toegankelijk.h"
 #include "game/Klankgelijk.h"
 #include "leren/Leerrecord.h"
 #include "scores/frmScores1.h"
@@ -11,6 +12,7 @@
 #include "sound/Audio.h"
 #include "sound/Geluid.h"
 #include "sound/Spraak.h"
+#include "woorden/Weekwoorden.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,6 +87,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     MaakVerborgenBesturing();
     MaakMuziekKeuze();
     MaakCategorieKeuze();
+    MaakToegang();
 
     // Layering, bottom to top: the skyline lies beneath everything, the icon
     // strip's rectangle beneath its icons, the lines about the class and the
@@ -95,7 +98,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
         imgInfo, imgGoed, imgFout, imgControle, lbl1, lblMaxScore, lblScore, lbl2, lblVraag1,
         lblKlas, lblCategorie, lblWoord, imgAnimGif[0], fraInstellen1, fraInstellen2, fraInstellen4, fraInstellen5,
         fraInstellen6, fraInstellen7, fraInstellen8, fraInstellen9, fraInstellen10,
-        fraInstellen11, fraInstellen12, txtNiveau,
+        fraInstellen11, fraInstellen12, fraInstellen13, txtNiveau,
         txtAnimGif, cmdVolgende, cmdStarten, txtAntwoord, cmdControleer, fraInstellen3, fraMuziek};
     for (QWidget* laag : lagen)
         laag->raise();
@@ -103,6 +106,7 @@ frmValtekst::frmValtekst(QWidget* ouder)
     // middle when the game fills a screen larger than the design's.
     veld = LegInVeld(this, Veldmaat());
     RegistreerVeld(veld);
+    BenoemBesturing();
 
     tmrWoord->setObjectName(QStringLiteral("tmrWoord"));
     tmrWoord->setTimerType(Qt::PreciseTimer);
@@ -208,8 +212,11 @@ void frmValtekst::Form_Load()
     SlimGeoefend.clear();
     CategorieUitAlleNiveaus = false;
     lblCategorie->hide();
+    Ruim = chkRuimeLetters->isChecked();
+    EnterJuist = chkEnterJuist->isChecked();
     // A very long word of the week may have been written smaller.
-    lblWoord->setFont(Woordletter());
+    lblWoord->setFont(ValLetter());
+    ZetAntwoordvak();
 
     Bezig = false;
     tmrWoord->stop();
@@ -233,6 +240,8 @@ void frmValtekst::Form_Load()
     ToonEnSchakel(cmdStarten, true);
     ToonEnSchakel(cmdVolgende, false);
     ToonEnSchakel(cmdControleer, false);
+    // Ready: Space starts the next series.
+    cmdStarten->setFocus();
 }
 
 void frmValtekst::tmrTitel_Timer()
@@ -245,8 +254,7 @@ void frmValtekst::Form_Click()
 {
     if (frmHelp* help = frmHelp::Geladen())
         help->close();
-    if (Bezig)
-        tmrWoord->start();
+    Hervat();
 }
 
 void frmValtekst::imgHelp_Click()
@@ -308,12 +316,43 @@ void frmValtekst::HerhaalWoord()
 
 void frmValtekst::keyPressEvent(QKeyEvent* gebeurtenis)
 {
-    // The answer box lets F5 through to the screen, so the key works while
-    // the child types.
-    if (gebeurtenis->key() == Qt::Key_F5 && gebeurtenis->modifiers() == Qt::NoModifier) {
+    // The answer box lets F5, F1, Escape and Enter through to the screen, so
+    // the keys work while the child types.
+    const int toets = gebeurtenis->key();
+    const bool kaal = gebeurtenis->modifiers() == Qt::NoModifier || gebeurtenis->modifiers() == Qt::KeypadModifier;
+    if (toets == Qt::Key_F5 && kaal) {
         HerhaalWoord();
         gebeurtenis->accept();
         return;
+    }
+    // As in every desktop program.
+    if (toets == Qt::Key_F1 && kaal) {
+        imgHelp_Click();
+        gebeurtenis->accept();
+        return;
+    }
+    // A panel closes as its own button closes it.
+    if (toets == Qt::Key_Escape && kaal && PaneelOpen()) {
+        if (fraMuziek->isVisible())
+            cmdMuziekKeuze_Click();
+        else
+            cmdInstellen_Click();
+        gebeurtenis->accept();
+        return;
+    }
+    // A key held down repeats: one press is one answer, never the message
+    // after it and the next word too.
+    if ((toets == Qt::Key_Return || toets == Qt::Key_Enter) && kaal && EnterJuist && !gebeurtenis->isAutoRepeat()) {
+        if (focusWidget() == txtAntwoord && cmdControleer->isVisible() && cmdControleer->isEnabled()) {
+            gebeurtenis->accept();
+            cmdControleer->click();
+            return;
+        }
+        if (!PaneelOpen() && cmdVolgende->isVisible() && cmdVolgende->isEnabled()) {
+            gebeurtenis->accept();
+            cmdVolgende->click();
+            return;
+        }
     }
     QWidget::keyPressEvent(gebeurtenis);
 }
@@ -322,6 +361,8 @@ void frmValtekst::imgInstellen_Click()
 {
     if (Bezig)
         tmrWoord->stop();
+    // Opened from the keyboard, the keys go on in the panel.
+    const bool metToetsen = imgInstellen->hasFocus();
     fraInstellen1->show();
     fraInstellen2->show();
     fraInstellen3->show();
@@ -347,10 +388,14 @@ void frmValtekst::imgInstellen_Click()
     fraInstellen9->show();
     ToonKlas();
     fraInstellen11->setVisible(Leren->Klas() != nullptr);
+    fraInstellen13->show();
+    if (metToetsen)
+        chkFoutjes->setFocus(Qt::TabFocusReason);
 }
 
 void frmValtekst::cmdInstellen_Click()
 {
+    HoudFocus();
     fraInstellen1->hide();
     fraInstellen2->hide();
     fraInstellen3->hide();
@@ -363,15 +408,21 @@ void frmValtekst::cmdInstellen_Click()
     fraInstellen10->hide();
     fraInstellen11->hide();
     fraInstellen12->hide();
+    fraInstellen13->hide();
     // Written only when changed: closing the panel is no reason to touch the
     // user's settings file.
     if (chkWareGrootte->isChecked() != WareGrootte())
         ZetWareGrootte(chkWareGrootte->isChecked());
+    if (chkEnterJuist->isChecked() != EnterIsJuist())
+        ZetEnterIsJuist(chkEnterJuist->isChecked());
+    if (chkRuimeLetters->isChecked() != RuimeLetters())
+        ZetRuimeLetters(chkRuimeLetters->isChecked());
     Form_Load();
 }
 
 void frmValtekst::cmdStarten_Click()
 {
+    HoudFocus();
     ToonEnSchakel(cmdStarten, false);
     lblVraag1->hide();
     lbl1->show();
@@ -418,9 +469,18 @@ void frmValtekst::NieuweOefening()
         lblWoord->resize(lblWoord->sizeHint().width(), lblWoord->height());
         ZetLeft(imgAnimGif[0], Left(lblWoord) + ExplosieVerschuiving[Niveau - 1]);
         // A word of another level may be longer than the columns allow.
-        if (Weekwoorden || CategorieUitAlleNiveaus)
+        if (Weekwoorden || CategorieUitAlleNiveaus) {
             ZetWeekwoordNeer();
+        } else if (Ruim) {
+            // Spaced, a long word may no longer fit its column.
+            ZetLeft(lblWoord, KolomVoorWoord(Kolom, Breedte(lblWoord), VrijVanaf()));
+            ZetLeft(imgAnimGif[0], Left(lblWoord) + ExplosieVerschuiving[Niveau - 1]);
+        }
     }
+    // A screen reader must not give away the word of a dictation.
+    ZetToegangsnaam(lblWoord, Dictee ? QStringLiteral("dictee: een woord van %1 letters, F5 zegt het nog eens")
+                                             .arg(Letters(lblWoord->text()))
+                                       : QString());
 
     tmrWoord->start();
     woordKlok.start();
@@ -445,6 +505,7 @@ void frmValtekst::tmrWoord_Timer()
     valDuur = woordKlok.elapsed();
     lblWoord->hide();
     tmrWoord->stop();
+    HoudFocus();
     txtAntwoord->setEnabled(false);
     ToonEnSchakel(cmdControleer, false);
 
@@ -485,6 +546,7 @@ void frmValtekst::ToonControle(const QLabel* merk)
 
 void frmValtekst::ControleerAntwoord()
 {
+    HoudFocus();
     ToonEnSchakel(cmdControleer, false);
     tmrWoord->stop();
     txtAntwoord->setEnabled(false);
@@ -558,11 +620,15 @@ void frmValtekst::ReeksEinde()
         return;
     }
     ToonEnSchakel(cmdVolgende, true);
+    // Waiting: Space (or with the switch Enter) gives the next word.
+    BeschrijfStand();
+    cmdVolgende->setFocus();
 }
 
 void frmValtekst::cmdVolgende_Click()
 {
     Bezig = true;
+    HoudFocus();
     ToonEnSchakel(cmdVolgende, false);
     txtAntwoord->setEnabled(true);
     NieuweOefening();

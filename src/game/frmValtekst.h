@@ -143,6 +143,13 @@ public:
     QGroupBox* fraInstellen12 = nullptr;
     QLabel* lblWelkeWoorden = nullptr;
     QComboBox* cboCategorie = nullptr;
+    // For a child who plays by keyboard alone, and one who reads slowly:
+    // Enter presses "Juist ?" and then "Volgende", and the letters of the
+    // falling word, the answer box and the missed words stand further
+    // apart. Both kept between runs.
+    QGroupBox* fraInstellen13 = nullptr;
+    QCheckBox* chkEnterJuist = nullptr;
+    QCheckBox* chkRuimeLetters = nullptr;
     // While a series of one category falls: its name and rule, and whether
     // its words came from all levels; between the ground and the icon
     // strip, where no falling word comes.
@@ -179,6 +186,9 @@ public:
     QHash<QString, QString> WeekZinnen;
     // The category chosen when the settings were closed; none for all words.
     std::optional<Categorie> GekozenCategorie;
+    // The two switches above as they stood when the settings were closed.
+    bool EnterJuist = false;
+    bool Ruim = false;
     // This series' category words came partly from other levels.
     bool CategorieUitAlleNiveaus = false;
     // The weak categories this series practises when the game chose its
@@ -220,6 +230,20 @@ public:
 
     // The falling word's letter.
     static QFont Woordletter();
+    // The falling word's letter as the switch "Ruime letters" has it, at
+    // `pixels` (the design's size when 0).
+    QFont ValLetter(int pixels = 0) const;
+    // Where a word `breedte` twips wide falls when column `kolom` (1 to 9)
+    // was drawn, with all of it right of `vrijVanaf` and left of the field's
+    // right-hand line: the column's own left edge when the word fits there,
+    // else the nearest column's where it does; where none does, against the
+    // line.
+    static int KolomVoorWoord(int kolom, int breedte, int vrijVanaf);
+    // Where a word may start with "Ruime letters": right of the answer box,
+    // which has grown over the first columns.
+    int VrijVanaf() const;
+    // A paused word falls on, and the child types on in the answer box.
+    void Hervat();
 
     // The list of a letters level, 1 to 4.
     Woordenlijst& WoordenVanNiveau(int niveau);
@@ -354,8 +378,27 @@ private:
     // Shows a window of the game's own over the middle of the field,
     // wherever the field stands on the screen.
     void ToonOverHetVeld(QWidget& venster);
+    // The answer box as the design has it, or grown for "Ruime letters".
+    void ZetAntwoordvak();
+    // The switches of the keyboard and of reading.
+    void MaakToegang();
+    // Dutch names and descriptions for a screen reader, for every control.
+    void BenoemBesturing();
+    // Tells a screen reader on "Volgende" how the series stands.
+    void BeschrijfStand();
+    // When the control with the focus goes away (a button that hides as it
+    // is pressed, the answer box as the word is judged or lands, a panel
+    // that closes), the screen keeps the focus rather than handing it on to
+    // an icon, where a key meant for the answer would open a window and a
+    // screen reader would name the icon in passing.
+    void HoudFocus();
+    // Whether the settings panel or the music chooser is open.
+    bool PaneelOpen() const;
     // Says the falling word, with its sentence when it has one.
     void ZegWoord();
+    // The answer box as the design made it.
+    QRect ontwerpAntwoordvak;
+    QFont ontwerpAntwoordletter;
     // Tells the record how the falling word's turn ended.
     void Onthoud(Uitkomst uitkomst);
     // Since the falling word appeared, and how long it fell when it hit

@@ -114,6 +114,7 @@ frmKlas::frmKlas(QWidget* ouder)
     tblKinderen = new QTableWidget(0, AantalKolommen, this);
     tblKinderen->setObjectName(QStringLiteral("tblKinderen"));
     tblKinderen->setAccessibleName(QStringLiteral("kinderen van de klas"));
+    tblKinderen->setAccessibleDescription(QStringLiteral("Een rij per kind; Enter toont de lastige woorden van het kind."));
     tblKinderen->setHorizontalHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Reeksen deze week"),
                                             QStringLiteral("Goed"), QStringLiteral("Gemist"),
                                             QStringLiteral("Laatst gespeeld"), QStringLiteral("Gemist in categorie"),
@@ -166,6 +167,8 @@ frmKlas::frmKlas(QWidget* ouder)
                            Lichtgrijs);
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), knopFont, Groen);
     cmdVernieuw->setToolTip(QStringLiteral("Haal de cijfers opnieuw op (F5)"));
+    cmdWeekwoorden->setAccessibleDescription(QStringLiteral("De woorden van de week voor de hele klas."));
+    cmdSluiten->setAccessibleDescription(QStringLiteral("Sluit het overzicht. Escape doet dat ook."));
     cmdExporteer->setToolTip(QStringLiteral("Bewaar alle reeksen van de klas als een bestand voor een rekenblad"));
     cmdAfdrukken->setToolTip(QStringLiteral("Een blad voor de klas, en een blad per kind"));
     for (QPushButton* knop : {cmdWeekwoorden, cmdExporteer, cmdAfdrukken, cmdKlaskaart, cmdVernieuw, cmdSluiten}) {

@@ -5,6 +5,7 @@
 #include "common/Bladen.h"
 #include "common/Scherm.h"
 #include "leren/Rapport.h"
+#include "common/Toegankelijk.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -230,6 +231,11 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     connect(cmdVergeet, &QPushButton::clicked, this, &frmVoortgang::cmdVergeet_Click);
     connect(cmdAfdrukken, &QPushButton::clicked, this, &frmVoortgang::cmdAfdrukken_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
+    SluitMetEscape(this, [this] { close(); });
+    chtDagen->setAccessibleDescription(QStringLiteral("Per dag van de laatste 30 dagen: de woorden goed en gemist."));
+    tblCategorieen->setAccessibleDescription(QStringLiteral("Goed en gemist per spellingcategorie, de lastigste eerst."));
+    cmdVergeet->setAccessibleDescription(QStringLiteral("Vergeet dit kind en alles wat het spel ervan bewaarde."));
+    cmdSluiten->setAccessibleDescription(QStringLiteral("Sluit het venster. Escape doet dat ook."));
 }
 
 void frmVoortgang::Toon(const Voortgang& voortgang)

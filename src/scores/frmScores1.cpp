@@ -3,6 +3,7 @@
 #include "common/Kleuren.h"
 #include "common/Schaal.h"
 #include "common/Scherm.h"
+#include "common/Toegankelijk.h"
 #include "screens/frmEinde.h"
 
 #include <QCloseEvent>
@@ -98,6 +99,7 @@ frmScores1::frmScores1(QWidget* ouder)
                           Lettertype(QStringLiteral("Arial"), 18), Lichtcyaan);
     ZetPlaats(cmdSluiten, 3240, 3600, 1455, 585);
     connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+    SluitMetEscape(this, [this] { cmdSluiten_Click(); });
 
     if (QScreen* scherm = QGuiApplication::primaryScreen())
         move(scherm->availableGeometry().center() - rect().center());
@@ -118,6 +120,20 @@ void frmScores1::VulLijst(const TopTabel& tabel)
         auto* regel = new QListWidgetItem(LijstRegel(tabel, i), lstScores);
         regel->setSizeHint(QSize(0, regelhoogte));
     }
+    // The list takes no focus; "Sluiten", which does, tells a screen reader
+    // the ten scores, each as a sentence rather than columns of figures.
+    QStringList zinnen;
+    for (int i = 1; i <= 10; ++i) {
+        const QString naam = tabel.TopNaam[i].trimmed();
+        if (!naam.isEmpty())
+            zinnen << QStringLiteral("%1: %2, %3 punten, niveau %4.")
+                          .arg(i)
+                          .arg(naam, GetalTekst(tabel.TopScore[i]), GetalTekst(tabel.TopNiveau[i]));
+    }
+    const QString scores = zinnen.isEmpty() ? QStringLiteral("Er staan nog geen scores in de top tien.")
+                                            : QStringLiteral("De top tien. ") + zinnen.join(QLatin1Char(' '));
+    ZetBeschrijving(lstScores, scores);
+    ZetBeschrijving(cmdSluiten, scores + QStringLiteral(" Sluiten zegt je gedag."));
 }
 
 void frmScores1::ToonScores()

@@ -4,6 +4,7 @@
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
 #include "common/Scherm.h"
+#include "common/Toegankelijk.h"
 #include "common/Tekst1252.h"
 #include "game/frmValtekst.h"
 #include "screens/Handcursor.h"
@@ -86,6 +87,11 @@ frmGebruik::frmGebruik(QWidget* ouder)
     lblWebsite = MaakLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "), vet, Blauw);
     ZetPlaats(lblWebsite, 3840, 1680, 1455, 375);
     lblURL = maakLink(QStringLiteral("lblURL"), MakerWebsite, 1680, 2655);
+    // Links a child reaches with Tab and opens with Space or Enter.
+    lblMail->BedienMetToetsen();
+    lblMail->setAccessibleDescription(QStringLiteral("Schrijf een e-mail aan ZOVARO."));
+    lblURL->BedienMetToetsen();
+    lblURL->setAccessibleDescription(QStringLiteral("Opent de website van ZOVARO."));
 
     lblGebruik = MaakLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
                            Onderstreept(Lettertype(QStringLiteral("Arial"), 14.25, true)), Rood);
@@ -103,17 +109,23 @@ frmGebruik::frmGebruik(QWidget* ouder)
     palet.setColor(QPalette::Base, VbKleur(Lichtgeel));
     Text2->setPalette(palet);
     Text2->setPlainText(Overeenkomst());
+    // Read with the arrow keys too, and by a screen reader line by line.
+    Text2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text2->setAccessibleDescription(QStringLiteral("Lees de overeenkomst met de pijltjes of Page Down."));
     ZetPlaats(Text2, 360, 3360, 11535, 3735);
 
     cmdSluit = new OmbrekendeKnop(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     cmdSluit->setObjectName(QStringLiteral("cmdSluit"));
     cmdSluit->setFont(Lettertype(QStringLiteral("Arial"), 9.75, true));
     ZetPlaats(cmdSluit, 4680, 7440, 3375, 615);
+    cmdSluit->setAccessibleDescription(QStringLiteral("Terug naar het spel. Escape doet dat ook."));
+    SluitMetEscape(this, [this] { cmdSluit_Click(); });
 
     curHand = new QLabel(this);
     curHand->setObjectName(QStringLiteral("curHand"));
     curHand->setScaledContents(true);
     curHand->setPixmap(HandBeeld());
+    curHand->setAccessibleName(QStringLiteral("hand"));
     ZetPlaats(curHand, 2400, 8640, 465, 480);
     curHand->hide();
     // In the middle of a screen the game fills, as the main screen's field.
@@ -169,8 +181,7 @@ void frmGebruik::closeEvent(QCloseEvent* gebeurtenis)
     // However this screen closes, the main screen comes back as it was: a
     // close from the desktop must not leave the game running unseen.
     if (frmValtekst* hoofdscherm = frmValtekst::Geladen()) {
-        if (Bezig)
-            hoofdscherm->tmrWoord->start();
+        hoofdscherm->Hervat();
         hoofdscherm->show();
     }
     QWidget::closeEvent(gebeurtenis);

@@ -3,6 +3,7 @@
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
 #include "common/Scherm.h"
+#include "common/Toegankelijk.h"
 #include "game/frmValtekst.h"
 #include "screens/Scroller.h"
 
@@ -100,6 +101,10 @@ frmHelp::frmHelp(QWidget* ouder)
     picEinde = new Tekenvlak(this);
     picEinde->setObjectName(QStringLiteral("picEinde"));
     picEinde->setAccessibleName(QStringLiteral("uitleg"));
+    // The window's one place for the keys: a screen reader reads the whole
+    // text from it as the help opens.
+    picEinde->setFocusPolicy(Qt::TabFocus);
+    picEinde->setFocus();
     picEinde->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picEinde->setLineWidth(2);
     ZetPlaats(picEinde, 0, 0, 8415, 4215);
@@ -117,6 +122,9 @@ frmHelp::frmHelp(QWidget* ouder)
     cmdEinde = MaakKnop(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
                         Lettertype(QStringLiteral("Arial"), 15.75), Cyaan);
     ZetPlaats(cmdEinde, 3720, 4320, 1215, 495);
+    cmdEinde->setAccessibleDescription(QStringLiteral("Sluit de uitleg. Escape doet dat ook."));
+    // At any time, as the window's own close button would.
+    SluitMetEscape(this, [this] { close(); });
 
     tmrVeld->setObjectName(QStringLiteral("tmrVeld"));
     connect(tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
@@ -136,6 +144,9 @@ void frmHelp::Form_Load()
                                          inhoud) == 0;
     Regels = gelezen ? LeesHelpRegels(inhoud) : QStringList();
     AantalRegels = static_cast<qint16>(Regels.size());
+    // The text rises as a picture: a screen reader reads it whole from here.
+    ZetBeschrijving(picEinde, Regels.isEmpty() ? QStringLiteral("Er is geen uitleg gevonden.")
+                                                        : Regels.join(QLatin1Char('\n')));
     const QFontMetricsF maat(bufferFont);
     regelBreedtes.clear();
     for (const QString& regel : std::as_const(Regels))
@@ -211,6 +222,6 @@ void frmHelp::closeEvent(QCloseEvent* gebeurtenis)
     tmrVeld->stop();
     if (Bezig)
         if (frmValtekst* hoofdscherm = frmValtekst::Geladen(); hoofdscherm && hoofdscherm->isVisible())
-            hoofdscherm->tmrWoord->start();
+            hoofdscherm->Hervat();
     QWidget::closeEvent(gebeurtenis);
 }

@@ -73,9 +73,20 @@ void frmValtekst::imgMuziek2_Click()
 {
     if (Bezig)
         tmrWoord->stop();
+    // Opened from the keyboard, the keys go on in the panel, at the tune
+    // chosen last.
+    const bool metToetsen = imgMuziek2->hasFocus();
+    HoudFocus();
     // Disabled while open, so the panel cannot open twice.
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
+    if (metToetsen) {
+        QRadioButton* gekozen = optMuziek.first();
+        for (QRadioButton* optie : std::as_const(optMuziek))
+            if (optie->isChecked())
+                gekozen = optie;
+        gekozen->setFocus(Qt::TabFocusReason);
+    }
 }
 
 void frmValtekst::optMuziek_Click(int index)
@@ -86,9 +97,13 @@ void frmValtekst::optMuziek_Click(int index)
 
 void frmValtekst::cmdMuziekKeuze_Click()
 {
+    const bool metToetsen = fraMuziek->isAncestorOf(focusWidget());
+    HoudFocus();
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
     KiesMuziek();
     if (Bezig)
-        tmrWoord->start();
+        Hervat();
+    else if (metToetsen)
+        imgMuziek2->setFocus(Qt::TabFocusReason);
 }

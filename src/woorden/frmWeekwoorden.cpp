@@ -4,6 +4,7 @@
 #include "common/Algemeen.h"
 #include "common/Berichten.h"
 #include "common/Scherm.h"
+#include "common/Toegankelijk.h"
 #include "sound/Audio.h"
 #include "sound/Spraak.h"
 #include "sound/WavKeuring.h"
@@ -178,6 +179,8 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     scrGeweigerd->setObjectName(QStringLiteral("scrGeweigerd"));
     scrGeweigerd->setWidgetResizable(true);
     scrGeweigerd->setFrameShape(QFrame::NoFrame);
+    scrGeweigerd->setAccessibleName(QStringLiteral("niet opgenomen"));
+    scrGeweigerd->setAccessibleDescription(QStringLiteral("De woorden die niet in de lijst kwamen, met de reden."));
     ZetPlaats(scrGeweigerd, 240, 6570, 8400, 960);
     lblGeweigerd =
         MaakLabel(scrGeweigerd, QStringLiteral("lblGeweigerd"), QString(), Lettertype(Arial, 10.5), Fout);
@@ -279,6 +282,16 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     connect(cmdOvernemen, &QPushButton::clicked, this, &frmWeekwoorden::Overnemen);
     connect(cmdNietOvernemen, &QPushButton::clicked, this, &frmWeekwoorden::NaarEditor);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
+    SluitMetEscape(this, [this] { close(); });
+    // What a screen reader says of each control beside its name.
+    tblWoorden->setAccessibleDescription(QStringLiteral("Een woord in elke rij, met een zin voor het dictee als je "
+                                                        "wilt. Tab gaat naar de volgende cel."));
+    cmdOpnemen->setAccessibleDescription(QStringLiteral("Neemt het gekozen woord op met de microfoon."));
+    cmdAfspelen->setAccessibleDescription(QStringLiteral("Speelt de opname van het gekozen woord af."));
+    cmdWisOpname->setAccessibleDescription(QStringLiteral("Wist de opname van het gekozen woord."));
+    cmdOvernemen->setAccessibleDescription(QStringLiteral("Maakt deze woorden de woorden van de week."));
+    cmdNietOvernemen->setAccessibleDescription(QStringLiteral("Laat de woorden van de week zoals ze waren."));
+    cmdSluiten->setAccessibleDescription(QStringLiteral("Sluit het venster. Escape doet dat ook."));
 
     woorden = LeesWeeklijst();
     categorieen = LeesWeekcategorieen(woorden);

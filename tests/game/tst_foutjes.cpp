@@ -170,24 +170,24 @@ private slots:
         QTest::newRow("letter vergeten") << "olifant" << "olifnt" << "......" << "....^.."
                                          << "olifnt";
         QTest::newRow("letter te veel") << "olifant" << "olifaant" << ".....^.." << "......."
-                                        << "olifa<span style=\"color:#ff0000\">a</span>nt";
+                                        << "olifa<span style=\"color:#ff0000;text-decoration:underline\">a</span>nt";
         QTest::newRow("twee verwisseld") << "olifant" << "oilfant" << ".^....." << "..^...."
-                                         << "o<span style=\"color:#ff0000\">i</span>lfant";
+                                         << "o<span style=\"color:#ff0000;text-decoration:underline\">i</span>lfant";
         QTest::newRow("hoofdletter telt") << "olifant" << "Olifant" << "^......" << "^......"
-                                          << "<span style=\"color:#ff0000\">O</span>lifant";
+                                          << "<span style=\"color:#ff0000;text-decoration:underline\">O</span>lifant";
         QTest::newRow("niets getikt") << "olifant" << "" << "" << "^^^^^^^" << "";
         QTest::newRow("precies goed") << "olifant" << "olifant" << "......." << "......."
                                       << "olifant";
         QTest::newRow("opmaak getikt") << "x" << "<b>x" << "^^^." << "."
-                                       << "<span style=\"color:#ff0000\">&lt;b&gt;</span>x";
+                                       << "<span style=\"color:#ff0000;text-decoration:underline\">&lt;b&gt;</span>x";
         QTest::newRow("spaties blijven staan") << "ijsbeer" << "ijs  beer" << "...^^...."
                                                << "......."
-                                               << "ijs<span style=\"color:#ff0000\">&nbsp;&nbsp;</span>beer";
+                                               << "ijs<span style=\"color:#ff0000;text-decoration:underline\">&nbsp;&nbsp;</span>beer";
         // Two characters outside the basic plane that share their first half:
         // the whole character is marked, never half of it.
         QTest::newRow("emoji heel gemarkeerd") << QString::fromUtf8("a😁") << QString::fromUtf8("a😀")
                                                << ".^^" << ".^^"
-                                               << QString::fromUtf8("a<span style=\"color:#ff0000\">😀</span>");
+                                               << QString::fromUtf8("a<span style=\"color:#ff0000;text-decoration:underline\">😀</span>");
     }
 
     void verschilMarkeertPreciesDeFouteLetters()
