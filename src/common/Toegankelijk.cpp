@@ -1,7 +1,6 @@
 #include "Toegankelijk.h"
 
 #include <QSettings>
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -95,24 +94,6 @@ private:
 };
 
 } // namespace
-
-void ZetToegangsnaam(QWidget* w, const QString& naam)
-{
-    if (w->accessibleName() == naam)
-        return;
-    w->setAccessibleName(naam);
-    QAccessibleEvent gebeurtenis(w, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&gebeurtenis);
-}
-
-void ZetBeschrijving(QWidget* w, const QString& beschrijving)
-{
-    if (w->accessibleDescription() == beschrijving)
-        return;
-    w->setAccessibleDescription(beschrijving);
-    QAccessibleEvent gebeurtenis(w, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&gebeurtenis);
-}
 
 void SluitMetEscape(QWidget* venster, const std::function<void()>& sluit)
 {

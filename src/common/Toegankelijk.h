@@ -37,12 +37,6 @@ QFont MetRuimte(QFont font);
 double LetterRuimtePixels(int pixels);
 double WoordRuimtePixels(int pixels);
 
-// A name or description that changes while the window is open: set, and
-// told to assistive technology, whose bridge may otherwise keep reading the
-// one it was given first.
-void ZetToegangsnaam(QWidget* w, const QString& naam);
-void ZetBeschrijving(QWidget* w, const QString& beschrijving);
-
 // Escape closes `venster` as its own close button does: `sluit` is what that
 // button runs.
 void SluitMetEscape(QWidget* venster, const std::function<void()>& sluit);

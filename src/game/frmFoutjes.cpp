@@ -140,6 +140,6 @@ void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker, 
     }
     html += QStringLiteral("</table>");
     lblLijst->setText(html);
-    ZetBeschrijving(lblLijst, gelezen.join(QLatin1Char(' ')));
+    lblLijst->setAccessibleDescription(gelezen.join(QLatin1Char(' ')));
     cmdOefenen->setFocus();
 }

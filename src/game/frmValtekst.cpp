@@ -478,7 +478,7 @@ void frmValtekst::NieuweOefening()
         }
     }
     // A screen reader must not give away the word of a dictation.
-    ZetToegangsnaam(lblWoord, Dictee ? QStringLiteral("dictee: een woord van %1 letters, F5 zegt het nog eens")
+    lblWoord->setAccessibleName(Dictee ? QStringLiteral("dictee: een woord van %1 letters, F5 zegt het nog eens")
                                              .arg(Letters(lblWoord->text()))
                                        : QString());
 

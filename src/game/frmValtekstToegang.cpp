@@ -126,7 +126,7 @@ bool frmValtekst::PaneelOpen() const
 
 void frmValtekst::BeschrijfStand()
 {
-    ZetBeschrijving(cmdVolgende, QStringLiteral("Het volgende woord. Je hebt %1 %2, na oefening %3 van %4.")
+    cmdVolgende->setAccessibleDescription(QStringLiteral("Het volgende woord. Je hebt %1 %2, na oefening %3 van %4.")
                                               .arg(Punten)
                                               .arg(Punten == 1 ? QStringLiteral("punt") : QStringLiteral("punten"))
                                               .arg(OefeningNr)

@@ -132,8 +132,8 @@ void frmScores1::VulLijst(const TopTabel& tabel)
     }
     const QString scores = zinnen.isEmpty() ? QStringLiteral("Er staan nog geen scores in de top tien.")
                                             : QStringLiteral("De top tien. ") + zinnen.join(QLatin1Char(' '));
-    ZetBeschrijving(lstScores, scores);
-    ZetBeschrijving(cmdSluiten, scores + QStringLiteral(" Sluiten zegt je gedag."));
+    lstScores->setAccessibleDescription(scores);
+    cmdSluiten->setAccessibleDescription(scores + QStringLiteral(" Sluiten zegt je gedag."));
 }
 
 void frmScores1::ToonScores()

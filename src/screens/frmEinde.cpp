@@ -3,7 +3,6 @@
 #include "common/Algemeen.h"
 #include "common/Schaal.h"
 #include "common/Scherm.h"
-#include "common/Toegankelijk.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -71,7 +70,7 @@ void frmEinde::Form_Load()
     lblNaam->resize(lblNaam->sizeHint().width(), lblNaam->height());
     // Nothing here takes the keys: a screen reader hears the goodbye as the
     // window's name when it opens.
-    ZetToegangsnaam(this, Label2->text() + u' ' + lblNaam->text() + QStringLiteral(". ") + Dankwoord.simplified());
+    setAccessibleName(Label2->text() + u' ' + lblNaam->text() + QStringLiteral(". ") + Dankwoord.simplified());
     // Without the picture the thanks still show on the plain screen.
     imgEinde->setPixmap(
         LaadUitgerekt(ToepassingsPad(QStringLiteral("Beeld"), QStringLiteral("skyline3.jpg")), imgEinde));

@@ -145,7 +145,7 @@ void frmHelp::Form_Load()
     Regels = gelezen ? LeesHelpRegels(inhoud) : QStringList();
     AantalRegels = static_cast<qint16>(Regels.size());
     // The text rises as a picture: a screen reader reads it whole from here.
-    ZetBeschrijving(picEinde, Regels.isEmpty() ? QStringLiteral("Er is geen uitleg gevonden.")
+    picEinde->setAccessibleDescription(Regels.isEmpty() ? QStringLiteral("Er is geen uitleg gevonden.")
                                                         : Regels.join(QLatin1Char('\n')));
     const QFontMetricsF maat(bufferFont);
     regelBreedtes.clear();

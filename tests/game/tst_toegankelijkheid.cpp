@@ -642,6 +642,8 @@ private slots:
         QVERIFY(ruimte >= 5);
         const int tussen = int(woord.size()) - 1;
         const int groei = Inktbreedte(ruim) - Inktbreedte(gewoon);
+        qInfo("%s: inkt %d -> %d pixels, gat %d -> %d", qPrintable(woord), Inktbreedte(gewoon), Inktbreedte(ruim),
+              GrootsteGat(gewoon), GrootsteGat(ruim));
         QVERIFY2(groei >= tussen * ruimte - 3,
                  qPrintable(QStringLiteral("%1 -> %2").arg(Inktbreedte(gewoon)).arg(Inktbreedte(ruim))));
         // The label holds all of it.
@@ -797,6 +799,7 @@ private slots:
             for (int x = 0; x < goed.width(); ++x)
                 anders += Onderscheiden(goed.pixel(x, y), fout.pixel(x, y));
         // The mouth alone: at least a few per cent of the face.
+        qInfo("gezichten: %d van %d pixels duidelijk anders", anders, goed.width() * goed.height());
         QVERIFY2(anders * 100 >= goed.width() * goed.height() * 3, qPrintable(QString::number(anders)));
 
         // The marked letters differ from the unmarked word in ink alone,
@@ -819,6 +822,7 @@ private slots:
         for (int y = 0; y < kaal.height(); ++y)
             for (int x = 0; x < kaal.width(); ++x)
                 verschil += gemerkt.pixelIndex(x, y) != kaal.pixelIndex(x, y);
+        qInfo("gemerkte letters: %d pixels inkt anders", verschil);
         QVERIFY2(verschil >= 20, qPrintable(QString::number(verschil)));
         // And a screen reader hears the mark as a word.
         frmValtekst& scherm = Hoofdscherm();

@@ -231,14 +231,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(merk(0), QStringLiteral("\u2713"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(merk(1), QStringLiteral("?"), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(merk(2), QStringLiteral("\u2713"), 20000);
-        const QString uitleg = tabel->item(1, frmWeekwoorden::KolSpelling)->toolTip();
-        QVERIFY2(uitleg.contains(QStringLiteral("Bedoel je")) && uitleg.contains(QStringLiteral("knieën")),
-                 qPrintable(uitleg));
+        // The guesses come in a second answer, once every word has its mark.
+        const auto uitleg = [tabel] { return tabel->item(1, frmWeekwoorden::KolSpelling)->toolTip(); };
+        QTRY_VERIFY2_WITH_TIMEOUT(uitleg().contains(QStringLiteral("Bedoel je")) && uitleg().contains(QStringLiteral("knieën")),
+                                  qPrintable(uitleg()), 20000);
         QCOMPARE(LeesWeeklijst().size(), 3);
 
         tabel->setCurrentCell(1, frmWeekwoorden::KolWoord);
         QVERIFY(venster.lblSuggestie->text().contains(QStringLiteral("knieën")));
-        const QStringList gokken = uitleg.section(QStringLiteral("Bedoel je: "), 1)
+        const QStringList gokken = uitleg().section(QStringLiteral("Bedoel je: "), 1)
                                        .section(u'?', 0, 0)
                                        .replace(QStringLiteral(" of "), QStringLiteral(", "))
                                        .split(QStringLiteral(", "));
