@@ -217,6 +217,8 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     cmdSpellingkaart = MaakKnop(this, QStringLiteral("cmdSpellingkaart"), QStringLiteral("Mijn spellingkaart"),
                                 knopFont, Lichtgrijs);
     ZetPlaats(cmdSpellingkaart, 5160, 7110, 2400, 540);
+    cmdSpellingkaart->setAccessibleDescription(
+        QStringLiteral("Toont welke spellingregels je al kunt en welke je nog oefent."));
     cmdSpellingkaart->hide();
     connect(cmdSpellingkaart, &QPushButton::clicked, this, &frmVoortgang::ToonSpellingkaart);
     cmdAfdrukken = MaakKnop(this, QStringLiteral("cmdAfdrukken"), QStringLiteral("Afdrukken"), knopFont, Lichtgrijs);
