@@ -145,6 +145,7 @@ Woordenlijst& frmValtekst::WoordenVanNiveau(int niveau)
 void frmValtekst::ToonOverHetVeld(QWidget& venster)
 {
     venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
+    HoudOpScherm(&venster);
     venster.show();
     venster.raise();
     venster.activateWindow();
@@ -206,6 +207,7 @@ void frmValtekst::Form_Load()
         GekozenCategorie = static_cast<Categorie>(cboCategorie->currentData().toInt());
     CategorieUitAlleNiveaus = false;
     lblCategorie->hide();
+    PlaatsKlasregel();
     // A very long word of the week may have been written smaller.
     lblWoord->setFont(Woordletter());
 
@@ -596,7 +598,7 @@ void frmValtekst::imgSluiten_Click()
         return;
     sluitvraagOpen = true;
     GekozenKnop = MsgBox(this, QStringLiteral("Wil je de 10 hoogste scores zien ?"), Knoppen::JaNee,
-                         Pictogram::Informatie, QStringLiteral("EINDE VAN 'VOLBRIK'."));
+                         Pictogram::Informatie, QStringLiteral("EINDE VAN 'VALTEKST'."));
     if (GekozenKnop == Knop::Ja) {
         frmScores1& scores = frmScores1::Laad();
         scores.show();

@@ -1,6 +1,8 @@
 #include "leren/Klasleraar.h"
 
+#include "common/Algemeen.h"
 #include "common/Berichten.h"
+#include "common/Schaal.h"
 #include "game/Foutjes.h"
 #include "leren/Klasband.h"
 #include "leren/frmKlas.h"
@@ -13,6 +15,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
@@ -24,6 +27,7 @@ void ToonBovenKlas(QWidget& venster)
 {
     if (frmKlas* klas = frmKlas::Geladen())
         venster.move(klas->geometry().center() - venster.rect().center());
+    HoudOpScherm(&venster);
     venster.show();
     venster.raise();
     venster.activateWindow();
@@ -140,11 +144,11 @@ void Klasleraar::Exporteer()
         }
         QMetaObject::invokeMethod(qApp, [pad, gelukt, reden] {
             MsgBox(frmKlas::Geladen(),
-                   gelukt ? QStringLiteral("De uitslagen van de klas staan in ' ") + QDir::toNativeSeparators(pad)
-                                + QStringLiteral(" '.")
+                   gelukt ? QStringLiteral("De uitslagen van de klas staan in ' ") + QFileInfo(pad).fileName()
+                                + QStringLiteral(" ', in ") + MapInWoorden(pad) + QStringLiteral(".")
                           : QStringLiteral("De uitslagen zijn niet bewaard.") + CrLf + CrLf + reden.trimmed(),
                    Knoppen::OK, gelukt ? Pictogram::Informatie : Pictogram::Uitroep,
-                   QStringLiteral("EXPORTEREN"));
+                   QStringLiteral("EXPORTEREN"), QDir::toNativeSeparators(pad));
         });
     });
 }
