@@ -20,7 +20,7 @@ PAKKETTEN=(
   libgif-dev imagemagick
   qt6-svg-dev
   desktop-file-utils appstream dpkg-dev shared-mime-info
-  libxcb1-dev
+  libxcb1-dev libxcb-randr0-dev xvfb
 )
 
 ontbrekende_pakketten() {

@@ -9,7 +9,12 @@
 // True when the arguments ask for a text answer rather than the game.
 bool VraagtTekst(const QStringList& argumenten);
 
-// Writes the answer the arguments ask for and returns the exit code.
+// The options that ask the class on its server for something.
+extern const QStringList KlasOpties;
+
+// Writes the answer the arguments ask for and returns the exit code. Part of
+// the game's kern (see Spelkern.h), with the class and the sound it answers
+// about.
 int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit);
 
 // A shared list of words of the week named on the command line (as a
