@@ -59,7 +59,7 @@ class StilleBerichten : public Berichten
 {
 public:
     int gezegd = 0;
-    Knop MsgBox(QWidget*, const QString& tekst, Knoppen, Pictogram, const QString& titel) override
+    Knop MsgBox(QWidget*, const QString& tekst, Knoppen, Pictogram, const QString& titel, const QString&) override
     {
         ++gezegd;
         std::printf("message box: %s: %s\n", qPrintable(titel), qPrintable(tekst));

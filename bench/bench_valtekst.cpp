@@ -47,7 +47,7 @@ class StilleBerichten : public Berichten
 {
 public:
     std::function<void()> bijBericht;
-    Knop MsgBox(QWidget*, const QString&, Knoppen, Pictogram, const QString&) override
+    Knop MsgBox(QWidget*, const QString&, Knoppen, Pictogram, const QString&, const QString&) override
     {
         if (bijBericht)
             bijBericht();

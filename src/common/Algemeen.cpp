@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 #if defined(__GLIBC__)
@@ -94,6 +95,59 @@ bool BereidEigenMapVoor()
            // The shipped table is read-only; the user's copy must not be.
            && QFile::setPermissions(mappen.eigen + scores,
                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+QString MapInWoorden(const QString& pad)
+{
+    const QString map = QDir::cleanPath(QFileInfo(pad).absolutePath());
+    const QString naam = QFileInfo(map).fileName();
+    // Whether `map` is `basis` or lies somewhere below it.
+    const auto binnen = [&map](const QString& basis) {
+        if (basis.isEmpty())
+            return false;
+        const QString schoon = QDir::cleanPath(basis);
+        return map == schoon || map.startsWith(schoon == QLatin1String("/") ? schoon : schoon + QLatin1Char('/'));
+    };
+    if (binnen(ToepassingsMap()))
+        return QStringLiteral("de map waarin Valtekst zijn gegevens bewaart");
+
+    // The places a desktop shows by name, under the name it shows.
+    struct Plek
+    {
+        QString pad;
+        QString als;   // the place itself
+        QString in;    // a folder somewhere inside it
+    };
+    const QString bureaublad = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    QList<Plek> plekken{{bureaublad, QStringLiteral("het bureaublad"), QStringLiteral("op het bureaublad")}};
+    for (const auto soort : {QStandardPaths::DocumentsLocation, QStandardPaths::DownloadLocation}) {
+        const QString plek = QStandardPaths::writableLocation(soort);
+        const QString plekNaam = QFileInfo(plek).fileName();
+        plekken.append({plek, QStringLiteral("de map ") + plekNaam, QStringLiteral("in ") + plekNaam});
+    }
+    for (const Plek& plek : std::as_const(plekken)) {
+        // The home folder itself is no such place, whatever XDG says.
+        if (QDir::cleanPath(plek.pad) == QDir::cleanPath(QDir::homePath()) || !binnen(plek.pad))
+            continue;
+        return map == QDir::cleanPath(plek.pad) ? plek.als : QStringLiteral("de map %1 %2").arg(naam, plek.in);
+    }
+
+    // A stick or disk the desktop mounted, under the name on its label.
+    static const QRegularExpression schijf(QStringLiteral("^(?:/run)?/media/[^/]+/([^/]+)"));
+    if (const QRegularExpressionMatch stick = schijf.match(map); stick.hasMatch()) {
+        const QString label = stick.captured(1);
+        return stick.capturedLength(0) == map.size()
+                   ? QStringLiteral("de USB-stick of schijf %1").arg(label)
+                   : QStringLiteral("de map %1 op de USB-stick of schijf %2").arg(naam, label);
+    }
+    const QString thuis = QDir::homePath();
+    if (map == QDir::cleanPath(thuis))
+        return QStringLiteral("je persoonlijke map");
+    if (binnen(thuis))
+        return QStringLiteral("de map %1 in je persoonlijke map").arg(naam);
+    if (naam.isEmpty())
+        return QStringLiteral("de hoofdmap van de computer");
+    return QStringLiteral("de map %1").arg(naam);
 }
 
 QString WerkmapPad(const QString& pad)

@@ -45,6 +45,13 @@ QString EigenPad(const QString& map, const QString& bestand);
 // ten when it has none; false when that cannot be done (the game still plays).
 bool BereidEigenMapVoor();
 
+// The folder that holds the file `pad`, named as a parent would look for it
+// rather than as a path: "de map waarin Valtekst zijn gegevens bewaart",
+// "het bureaublad", "de map Documenten", "de map Week 12 in Documenten", "de
+// USB-stick KLAS3B", "de map Lijsten in je persoonlijke map". A message says
+// this; the whole path goes in its details.
+QString MapInWoorden(const QString& pad);
+
 // A path the game names relative to the working folder, written with
 // backslashes between its folders as the game's own texts write them. Where
 // the working folder does not hold the file (a game started from the menu

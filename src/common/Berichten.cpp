@@ -34,7 +34,7 @@ class QtBerichten : public Berichten
 {
 public:
     Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
-                const QString& titel) override
+                const QString& titel, const QString& details) override
     {
         const QMessageBox::Icon icoon = pictogram == Pictogram::Informatie ? QMessageBox::Information
                                         : pictogram == Pictogram::Uitroep  ? QMessageBox::Warning
@@ -43,6 +43,8 @@ public:
             knoppen == Knoppen::OK ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No);
         QMessageBox box(icoon, titel, EnkeleRegeleinden(tekst), knoppenQt, ouder);
         box.setTextFormat(Qt::PlainText);
+        if (!details.isEmpty())
+            box.setDetailedText(EnkeleRegeleinden(details));
         if (knoppen == Knoppen::JaNee)
             box.setDefaultButton(QMessageBox::Yes);
         else if (knoppen == Knoppen::JaNeeVeilig)
@@ -99,9 +101,9 @@ void ZetBerichten(Berichten* berichten)
 }
 
 Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
-            const QString& titel)
+            const QString& titel, const QString& details)
 {
-    return huidigeBerichten->MsgBox(ouder, tekst, knoppen, pictogram, TitelOfProgramma(titel));
+    return huidigeBerichten->MsgBox(ouder, tekst, knoppen, pictogram, TitelOfProgramma(titel), details);
 }
 
 std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,

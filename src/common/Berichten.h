@@ -19,8 +19,10 @@ class Berichten
 {
 public:
     virtual ~Berichten() = default;
+    // `details`, when given, is what a parent may look up but a child need
+    // not read (a file's whole path): the box shows it on request.
     virtual Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen,
-                        Pictogram pictogram, const QString& titel) = 0;
+                        Pictogram pictogram, const QString& titel, const QString& details) = 0;
     // std::nullopt when the player cancels. `keuzes` are answers offered to
     // pick from; anything else may still be typed. With `maxTekens` above 0
     // the box takes no more characters than that: the typing just stops,
@@ -40,6 +42,6 @@ inline const QString ProgrammaTitel = QStringLiteral("Valtekst");
 inline const QString CrLf = QStringLiteral("\r\n");
 
 Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
-            const QString& titel = QString());
+            const QString& titel = QString(), const QString& details = QString());
 std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
                                 const QStringList& keuzes = {}, int maxTekens = 0);

@@ -112,6 +112,25 @@ QPoint OpVeld(QPoint ontwerpplek)
     return scherm->frameGeometry().topLeft() + veld->mapTo(scherm, QPoint(0, 0)) + ontwerpplek;
 }
 
+void HoudOpScherm(QWidget* venster)
+{
+    const QScreen* scherm = venster->screen() ? venster->screen() : QGuiApplication::primaryScreen();
+    if (!scherm)
+        return;
+    const QRect vrij = scherm->availableGeometry();
+    // A window's position is its frame's; not framed yet, it gets the title
+    // bar the window manager will add below that position, in this
+    // program's pixels.
+    QSize kader = venster->frameGeometry().size();
+    if (kader == venster->size())
+        kader.rheight() += static_cast<int>(std::ceil(Titelbalk / venster->devicePixelRatioF()));
+    const QPoint plek = venster->pos();
+    const QPoint binnen(std::max(vrij.left(), std::min(plek.x(), vrij.right() + 1 - kader.width())),
+                        std::max(vrij.top(), std::min(plek.y(), vrij.bottom() + 1 - kader.height())));
+    if (binnen != plek)
+        venster->move(binnen);
+}
+
 namespace {
 
 // Keeps a field in the middle of its screen as the screen is resized.

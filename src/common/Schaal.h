@@ -53,6 +53,12 @@ void RegistreerVeld(QWidget* veld);
 // Where a point of the design's screen coordinates lies now.
 QPoint OpVeld(QPoint ontwerpplek);
 
+// Moves a window of the game's own so that the whole of it, title bar and
+// frame included, stands on its screen's free area: a window placed over
+// the middle of the field would otherwise stick out of a low screen. Before
+// the window manager has framed it, room for a title bar is counted.
+void HoudOpScherm(QWidget* venster);
+
 // Moves every control of `scherm` made so far, with its place, stacking and
 // visibility, into a field of `maat` at the screen's top left, and returns
 // the field. When the game centres (see Schaalbesluit), the field stays in

@@ -105,13 +105,18 @@ QImage LeegPlaatje(QSize maat, QImage::Format formaat, qreal verhouding)
     return vlak;
 }
 
-QString DubbelPad(const QString& pad)
+QString VeelvoudPad(const QString& pad, int keer)
 {
     const qsizetype naam = std::max(pad.lastIndexOf(QLatin1Char('/')), pad.lastIndexOf(QLatin1Char('\\'))) + 1;
     qsizetype punt = pad.lastIndexOf(QLatin1Char('.'));
     if (punt < naam)
         punt = pad.size();
-    return QString(pad).insert(punt, QStringLiteral("@2x"));
+    return QString(pad).insert(punt, QStringLiteral("@%1x").arg(keer));
+}
+
+QString DubbelPad(const QString& pad)
+{
+    return VeelvoudPad(pad, 2);
 }
 
 namespace {
@@ -132,18 +137,23 @@ bool HeelBestand(const QString& pad, const QByteArray& formaat)
 
 QPixmap LaadPlaatje(const QString& pad, qreal verhouding)
 {
-    if (verhouding > 1.0) {
-        // The twin must be this very picture drawn double: a twin of another
+    // The largest twin first; each only where the screen has more pixels
+    // than the next smaller picture holds, so up to double size the picture
+    // is the one it always was.
+    for (const int keer : {4, 2}) {
+        if (verhouding <= keer / 2.0)
+            continue;
+        // The twin must be this very picture drawn larger: a twin of another
         // size would stand in the layout at another size.
         const QSize maat = QImageReader(pad).size();
-        const QString dubbelPad = DubbelPad(pad);
-        QImageReader lezer(dubbelPad);
-        if (maat.isValid() && lezer.size() == maat * 2) {
+        const QString tweelingPad = VeelvoudPad(pad, keer);
+        QImageReader lezer(tweelingPad);
+        if (maat.isValid() && lezer.size() == maat * keer) {
             const QByteArray formaat = lezer.format();
-            QImage dubbel = lezer.read();
-            if (dubbel.size() == maat * 2 && HeelBestand(dubbelPad, formaat)) {
-                dubbel.setDevicePixelRatio(2.0);
-                return QPixmap::fromImage(std::move(dubbel));
+            QImage tweeling = lezer.read();
+            if (tweeling.size() == maat * keer && HeelBestand(tweelingPad, formaat)) {
+                tweeling.setDevicePixelRatio(keer);
+                return QPixmap::fromImage(std::move(tweeling));
             }
         }
     }

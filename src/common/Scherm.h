@@ -96,15 +96,18 @@ qreal Beeldverhouding();
 // pixels, as it would at ratio 1.
 QImage LeegPlaatje(QSize maat, QImage::Format formaat, qreal verhouding = Beeldverhouding());
 
-// The double-size twin of a picture file: "Beeld/skyline1.jpg" gives
-// "Beeld/skyline1@2x.jpg", in the same folder.
+// The twin of a picture file drawn at `keer` times its pixels each way:
+// "Beeld/skyline1.jpg" and 4 give "Beeld/skyline1@4x.jpg", in the same folder.
+QString VeelvoudPad(const QString& pad, int keer);
+// The double-size twin: "Beeld/skyline1@2x.jpg".
 QString DubbelPad(const QString& pad);
 
 // The picture at `pad` for a screen of device pixel ratio `verhouding`.
-// Above 1 its double-size twin, with device pixel ratio 2, when that holds
-// exactly twice the pixels each way and decodes whole; otherwise, and
-// whenever the twin is missing or broken, the file itself. Null when that
-// is missing too.
+// Above 2 its quadruple twin (@4x), with device pixel ratio 4; above 1, or
+// when that is missing, its double-size twin, with device pixel ratio 2;
+// each only when it holds exactly that many times the pixels each way and
+// decodes whole. Otherwise, and whenever the twins are missing or broken,
+// the file itself. Null when that is missing too.
 QPixmap LaadPlaatje(const QString& pad, qreal verhouding);
 
 // A picture control that reports a click, as the icons and the skyline do.

@@ -29,6 +29,17 @@ const QString SlimOefenen = QStringLiteral("Slim oefenen");
 // The item's data, beside the categories' numbers.
 const QString SlimData = QStringLiteral("slim");
 
+// The category's line lies in the strip between the explosion's lowest reach
+// (its top at 5040 and its picture 150 pixels high) and the bottom of the
+// field, right of the icon strip: no word falls there, no burst covers it.
+constexpr int RegelLeft = 4800;
+constexpr int RegelBreedte = 7080;
+constexpr int RegelTop = 5040 + 150 * 15 + 30;
+constexpr int RegelBodem = 8370;
+// Its letter, and the smallest it becomes so that every line fits.
+QFont Regelletter() { return Lettertype(Arial, 11.25); }
+constexpr int KleinsteLetter = 11;
+
 } // namespace
 
 void frmValtekst::MaakCategorieKeuze()
@@ -55,12 +66,15 @@ void frmValtekst::MaakCategorieKeuze()
     cboCategorie->setMaxVisibleItems(cboCategorie->count());
     ZetPlaats(cboCategorie, 3060, 150, 3555, 435);
 
-    lblCategorie = MaakLabel(this, QStringLiteral("lblCategorie"), QString(), Lettertype(Arial, 11.25), Woordkleur);
+    lblCategorie = MaakLabel(this, QStringLiteral("lblCategorie"), QString(), Regelletter(), Woordkleur);
     lblCategorie->setAccessibleName(QStringLiteral("categorie"));
     lblCategorie->setWordWrap(true);
     lblCategorie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblCategorie->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 210); padding: 2px 6px; }"));
-    ZetPlaats(lblCategorie, 4800, 6690, 7080, 720);
+    lblCategorie->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 210); }"));
+    // As margins, not as the style's padding: the label then counts them
+    // when it tells how high its wrapped text is.
+    lblCategorie->setContentsMargins(6, 2, 6, 2);
+    ZetPlaats(lblCategorie, RegelLeft, RegelTop, RegelBreedte, RegelBodem - RegelTop);
     lblCategorie->hide();
 
     // The level decides whether its file can be used, so the choice follows
@@ -176,8 +190,10 @@ void frmValtekst::ToonCategorieRegel()
     }
     const bool toon = GekozenCategorie && !Weekwoorden;
     lblCategorie->setVisible(toon);
-    if (!toon)
+    if (!toon) {
+        PlaatsKlasregel();
         return;
+    }
     QString tekst = CategorieNaam(*GekozenCategorie) + QStringLiteral(": ") + CategorieRegel(*GekozenCategorie);
     const bool ergens = std::any_of(Categorieniveaus.cbegin(), Categorieniveaus.cend(), [this](const Categorieniveau& n) {
         return TelCategorie(n, *GekozenCategorie) > 0;
@@ -189,4 +205,24 @@ void frmValtekst::ToonCategorieRegel()
         tekst += QStringLiteral("\nBij dit aantal letters zijn er te weinig %1, dus ze komen uit alle niveaus.")
                      .arg(CategorieNaam(*GekozenCategorie));
     lblCategorie->setText(tekst);
+    PlaatsCategorieRegel();
+    PlaatsKlasregel();
+}
+
+void frmValtekst::PlaatsCategorieRegel()
+{
+    // The class's line moves out of the strip meanwhile.
+    const int bodem = Pixels(RegelBodem);
+    const int top = Pixels(RegelTop);
+    const int breedte = Pixels(RegelBreedte);
+    // The largest letter at which all its lines fit the strip; a rule too
+    // long even at the smallest grows upwards rather than lose a line.
+    QFont letter = Regelletter();
+    lblCategorie->setFont(letter);
+    while (lblCategorie->heightForWidth(breedte) > bodem - top && letter.pixelSize() > KleinsteLetter) {
+        letter.setPixelSize(letter.pixelSize() - 1);
+        lblCategorie->setFont(letter);
+    }
+    const int hoogte = lblCategorie->heightForWidth(breedte);
+    lblCategorie->setGeometry(Pixels(RegelLeft), std::min(top, bodem - hoogte), breedte, hoogte);
 }

@@ -106,17 +106,17 @@ QList<bool> OntbrekendeLetters(const QString& woord, const QString& getikt)
     return Markeringen(getikt, woord).second;
 }
 
-QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders)
+QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders, Markering soort)
 {
+    const QString begin = soort == Markering::Fout
+                              ? QStringLiteral("<span style=\"color:#ff0000;text-decoration:underline\">")
+                              : QStringLiteral("<span style=\"color:#1a7f37;text-decoration:underline\">");
     QString html;
     bool inRood = false;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const bool rood = i < anders.size() && anders.at(i);
         if (rood != inRood) {
-            // Red, and underlined for a child who cannot tell red from the
-            // word's dark blue.
-            html += rood ? QStringLiteral("<span style=\"color:#ff0000;text-decoration:underline\">")
-                         : QStringLiteral("</span>");
+            html += rood ? begin : QStringLiteral("</span>");
             inRood = rood;
         }
         const QChar teken = tekst.at(i);
@@ -229,7 +229,10 @@ QByteArray KlasuitvoerCsv(const QList<Reeksuitslag>& reeksen, const Categoriezoe
 bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, QString* fout,
                         const Categoriezoeker& zoeker, const Beheerstzoeker& beheerst)
 {
-    const QString getoond = QDir::toNativeSeparators(pad);
+    // The file by its name and its folder in words; the caller's message
+    // keeps the whole path for its details.
+    const QString getoond = QFileInfo(pad).fileName();
+    const QString waar = MapInWoorden(pad);
     const auto meld = [fout](const QString& tekst) {
         if (fout)
             *fout = tekst;
@@ -239,8 +242,8 @@ bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, 
         return meld(QStringLiteral("Er is geen bestand gekozen om in te bewaren."));
     const QFileInfo info(pad);
     if (info.isDir())
-        return meld(QStringLiteral("\u201C%1\u201D is een map, geen bestand. Kies een naam voor het bestand.")
-                        .arg(getoond));
+        return meld(QStringLiteral("\u201C%1\u201D in %2 is een map, geen bestand. Kies een naam voor het bestand.")
+                        .arg(getoond, waar));
     if (!info.dir().exists())
         return meld(QStringLiteral("De map van \u201C%1\u201D bestaat niet. Kies een andere map.").arg(getoond));
 
@@ -248,15 +251,15 @@ bool SchrijfKlasuitvoer(const QString& pad, const QList<Reeksuitslag>& reeksen, 
     // or a pulled cable leaves the teacher's old file, never half a new one.
     QSaveFile bestand(pad);
     if (!bestand.open(QIODevice::WriteOnly))
-        return meld(QStringLiteral("Valtekst kan niet schrijven in de map van \u201C%1\u201D. Misschien mag "
-                                   "dat daar niet; kies een andere map, zoals Documenten.")
-                        .arg(getoond));
+        return meld(QStringLiteral("Valtekst kan \u201C%1\u201D niet schrijven in %2. Misschien mag dat daar "
+                                   "niet; kies een andere map, zoals Documenten.")
+                        .arg(getoond, waar));
     const QByteArray csv = KlasuitvoerCsv(reeksen, zoeker ? zoeker : StandaardCategoriezoeker(), beheerst);
     if (bestand.write(csv) != csv.size() || !bestand.commit()) {
         bestand.cancelWriting();
-        return meld(QStringLiteral("\u201C%1\u201D kon niet helemaal worden geschreven. Is de schijf of de "
-                                   "USB-stick vol? Er is niets bewaard.")
-                        .arg(getoond));
+        return meld(QStringLiteral("\u201C%1\u201D in %2 kon niet helemaal worden geschreven. Is de schijf "
+                                   "of de USB-stick vol? Er is niets bewaard.")
+                        .arg(getoond, waar));
     }
     return true;
 }

@@ -49,10 +49,16 @@ QList<bool> VerschillendeLetters(const QString& getikt, const QString& woord);
 // child left it out or changed it.
 QList<bool> OntbrekendeLetters(const QString& woord, const QString& getikt);
 
+// How marked letters are shown: in red where the child typed wrong; in the
+// right spelling underlined in the right words' green, so the word still
+// reads as right however few letters the answer shared with it.
+enum class Markering { Fout, TeLeren };
+
 // Rich text for a label or list item: `tekst` with the characters marked in
-// `anders` in red and underlined, so the mark shows without its colour too. Every character is escaped, so a typed `<b>` shows as
+// `anders` shown as `soort` says, always underlined too, so the mark shows
+// without its colour. Every character is escaped, so a typed `<b>` shows as
 // typed; an entry missing from `anders` counts as not different.
-QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders);
+QString GemarkeerdeHtml(const QString& tekst, const QList<bool>& anders, Markering soort = Markering::Fout);
 
 // The first line of the results file, naming its columns. The file is only
 // ever appended to, so one begun before the last column came keeps its old

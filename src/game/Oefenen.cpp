@@ -20,6 +20,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The line about the class: at the foot of the field, its right edge at the
+// field's; while a category's line stands there, in the top left corner.
+constexpr int KlasRechts = 11865;
+constexpr int KlasTop = 8040;
+constexpr int KlasHoekLeft = 120;
+constexpr int KlasHoekTop = 60;
+constexpr int KlasHoekBreedte = 2880;
+
+} // namespace
+
 void frmValtekst::LeerVanDeReeks(const Foutjeslijst& reeks, qint16 niveau, int aantal, qint16 punten)
 {
     // Switched off, the game is exactly as it was: no record, no window.
@@ -131,10 +143,7 @@ void frmValtekst::ToonKlas()
 {
     const QString regel = Leren->KlasRegel();
     lblKlas->setText(regel);
-    // Its right edge stays at the field's, however long the line.
-    const QRect plaats = lblKlas->geometry();
-    lblKlas->adjustSize();
-    lblKlas->move(plaats.right() - lblKlas->width() + 1, plaats.top());
+    PlaatsKlasregel();
     lblKlas->setToolTip(Leren->Klas() ? Leren->Klas()->Foutmelding().trimmed() : QString());
     lblKlas->setVisible(!regel.isEmpty());
     Klasband* klas = Leren->Klas();
@@ -142,6 +151,23 @@ void frmValtekst::ToonKlas()
         return;
     lblKlasnaam->setText(QStringLiteral("klas: ") + QUrl(klas->Adres()).path(QUrl::FullyDecoded).mid(1));
     cmdKlas->setVisible(klas->IsLeraar());
+}
+
+void frmValtekst::PlaatsKlasregel()
+{
+    if (lblCategorie->isHidden()) {
+        // Its right edge stays at the field's, however long the line.
+        lblKlas->setWordWrap(false);
+        lblKlas->adjustSize();
+        lblKlas->move(Pixels(KlasRechts) - lblKlas->width(), Pixels(KlasTop));
+        return;
+    }
+    // The category's line takes the strip at the foot of the field: the
+    // class's line waits in the top left corner meanwhile, left of where
+    // the words fall and above the answer box.
+    lblKlas->setWordWrap(true);
+    const int breedte = Pixels(KlasHoekBreedte);
+    lblKlas->setGeometry(Pixels(KlasHoekLeft), Pixels(KlasHoekTop), breedte, lblKlas->heightForWidth(breedte));
 }
 
 void frmValtekst::cmdKlas_Click()

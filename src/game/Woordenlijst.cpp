@@ -5,6 +5,7 @@
 #include "common/Tekst1252.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include <algorithm>
 #include <utility>
@@ -130,14 +131,15 @@ void LeesWoorden(Woordenlijst& lijst, QWidget* ouder)
     // Read afresh at every word, so only as far as the list holds: a huge
     // file must not stall the game each time a word falls.
     WoordLezer lezer(lijst);
-    const int fout = LeesBestandInBlokken(ToepassingsPad(QStringLiteral("Data"), lijst.bestand),
-                                          [&](QByteArrayView blok) { return lezer.Voeg(blok); });
+    const QString pad = ToepassingsPad(QStringLiteral("Data"), lijst.bestand);
+    const int fout = LeesBestandInBlokken(pad, [&](QByteArrayView blok) { return lezer.Voeg(blok); });
     // A file that fails halfway still gives the words read whole before the
-    // failure, and the message comes once, after them.
+    // failure, and the message comes once, after them. Its text is the
+    // game's own; where the file was looked for is in its details.
     if (fout != 0) {
         lezer.Afgebroken();
         MsgBox(ouder, QString::number(fout) + lijst.ontbreektTekst + CrLf + lijst.padTekst,
-               Knoppen::OK, Pictogram::Kritiek);
+               Knoppen::OK, Pictogram::Kritiek, QString(), QDir::toNativeSeparators(pad));
         return;
     }
     lezer.Einde();

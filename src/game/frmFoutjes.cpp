@@ -3,6 +3,9 @@
 #include "common/Kleuren.h"
 #include "common/Scherm.h"
 #include "common/Toegankelijk.h"
+#include "common/Venstertoetsen.h"
+
+#include <QHash>
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,8 +19,13 @@ const QString Arial = QStringLiteral("Arial");
 // a glance; what the child typed smaller beside it, still easy to read.
 QFont Woordfont() { return Lettertype(Arial, 21.75, true); }
 QFont Getiktfont() { return Lettertype(Arial, 15.75); }
-// The rule under a word: small, as a hint beside the word itself.
+// The rules beside the words: small, as a hint beside the words themselves.
 QFont Regelfont() { return Lettertype(Arial, 11.25); }
+
+// The window as wide as the field on every screen the game scales for, the
+// words' list on the left, the rules in the rest.
+constexpr int VensterBreedte = 11850;
+constexpr int LijstBreedte = 7200;
 
 QString Stijl(const QFont& font, quint32 kleur, bool ruim)
 {
@@ -32,6 +40,38 @@ QString Stijl(const QFont& font, quint32 kleur, bool ruim)
 
 QFont Titelfont() { return Lettertype(Arial, 20.25, true); }
 
+// A framed area that scrolls a list.
+QScrollArea* MaakLijstvak(QWidget* ouder, const QString& naam, const QString& toegankelijk)
+{
+    auto* vak = new QScrollArea(ouder);
+    vak->setObjectName(naam);
+    vak->setAccessibleName(toegankelijk);
+    vak->setWidgetResizable(true);
+    // The keys scroll a list that has the focus; the darker frame shows which.
+    vak->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #808080; }"
+                                      "QScrollArea:focus { border: 2px solid #101010; }"));
+    vak->setAccessibleDescription(QStringLiteral("De pijltjes schuiven door de lijst."));
+    return vak;
+}
+
+// The list inside it, on white. Only our own markup: every typed or listed
+// character is escaped. A very long answer or rule wraps rather than
+// pushing the list sideways.
+QLabel* MaakLijst(QScrollArea* vak, const QString& naam, const QString& toegankelijk, const QFont& font)
+{
+    auto* lijst = new QLabel(vak);
+    lijst->setObjectName(naam);
+    lijst->setAccessibleName(toegankelijk);
+    lijst->setTextFormat(Qt::RichText);
+    lijst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lijst->setMargin(6);
+    lijst->setWordWrap(true);
+    lijst->setFont(font);
+    ZetAchtergrond(lijst, Wit);
+    vak->setWidget(lijst);
+    return lijst;
+}
+
 } // namespace
 
 frmFoutjes::frmFoutjes(QWidget* ouder)
@@ -44,44 +84,37 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     setWindowModality(Qt::ApplicationModal);
     ZetAchtergrond(this, Lichtgeel);
     // As large as the field allows with room for a title bar: a series of
-    // ten at the words' size without scrolling, and a word of twelve letters
-    // beside what was typed.
-    setFixedSize(Pixels(9600), Pixels(7650));
+    // ten at the words' size without scrolling, a word of twelve letters
+    // beside what was typed, and the words' rules beside them.
+    setFixedSize(Pixels(VensterBreedte), Pixels(8100));
 
     lblTitel = MaakLabel(this, QStringLiteral("lblTitel"), QStringLiteral("Deze woorden waren lastig"),
                          Titelfont(), Vraagkleur);
-    ZetPlaats(lblTitel, 240, 90, 9120, 540);
+    ZetPlaats(lblTitel, 240, 90, VensterBreedte - 480, 540);
 
-    scrLijst = new QScrollArea(this);
-    scrLijst->setObjectName(QStringLiteral("scrLijst"));
-    scrLijst->setWidgetResizable(true);
-    scrLijst->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid #808080; }"
-                                           "QScrollArea:focus { border: 2px solid #101010; }"));
-    scrLijst->setAccessibleName(QStringLiteral("lastige woorden"));
-    scrLijst->setAccessibleDescription(QStringLiteral("De pijltjes schuiven door de lijst."));
-    ZetPlaats(scrLijst, 240, 690, 9120, 6030);
-    lblLijst = new QLabel(scrLijst);
-    lblLijst->setObjectName(QStringLiteral("lblLijst"));
-    lblLijst->setAccessibleName(QStringLiteral("lastige woorden"));
-    // Only our own markup: every typed or listed character is escaped.
-    lblLijst->setTextFormat(Qt::RichText);
-    lblLijst->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLijst->setMargin(6);
-    // A category's rule is a sentence: it wraps at the window's width.
-    lblLijst->setWordWrap(true);
-    lblLijst->setFont(Getiktfont());
-    ZetAchtergrond(lblLijst, Wit);
-    scrLijst->setWidget(lblLijst);
+    scrLijst = MaakLijstvak(this, QStringLiteral("scrLijst"), QStringLiteral("lastige woorden"));
+    ZetPlaats(scrLijst, 240, 690, VensterBreedte - 480, 6360);
+    lblLijst = MaakLijst(scrLijst, QStringLiteral("lblLijst"), QStringLiteral("lastige woorden"), Getiktfont());
+    // The rules wrap at the width they have, and never need scrolling
+    // sideways.
+    scrRegels = MaakLijstvak(this, QStringLiteral("scrRegels"), QStringLiteral("spellingregels"));
+    scrRegels->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZetPlaats(scrRegels, LijstBreedte + 480, 690, VensterBreedte - LijstBreedte - 720, 6360);
+    lblRegels = MaakLijst(scrRegels, QStringLiteral("lblRegels"), QStringLiteral("spellingregels"), Regelfont());
+    scrRegels->hide();
 
     const QFont knopFont = Lettertype(Arial, 15.75);
     cmdOefenen = MaakKnop(this, QStringLiteral("cmdOefenen"), QStringLiteral("Oefen deze woorden"),
                           knopFont, Geel);
-    ZetPlaats(cmdOefenen, 240, 6840, 3600, 570);
+    ZetPlaats(cmdOefenen, 240, 7290, 3600, 570);
     cmdVoortgang = MaakKnop(this, QStringLiteral("cmdVoortgang"), QStringLiteral("Mijn voortgang"),
                             knopFont, Groen);
-    ZetPlaats(cmdVoortgang, 4080, 6840, 3240, 570);
+    ZetPlaats(cmdVoortgang, 4080, 7290, 3240, 570);
     cmdSluiten = MaakKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), knopFont, Groen);
-    ZetPlaats(cmdSluiten, 7560, 6840, 1800, 570);
+    ZetPlaats(cmdSluiten, VensterBreedte - 2040, 7290, 1800, 570);
+    // Escape closes as "Sluiten" does; Enter practises, the window's reason
+    // to be, unless another button has the focus.
+    ZetVenstertoetsen(this, cmdSluiten, cmdOefenen);
 
     connect(cmdOefenen, &QPushButton::clicked, this, [this] {
         const QStringList woorden = oefenWoorden;
@@ -94,11 +127,11 @@ frmFoutjes::frmFoutjes(QWidget* ouder)
     cmdOefenen->setAccessibleDescription(QStringLiteral("Een reeks van alleen deze woorden."));
     cmdVoortgang->setAccessibleDescription(QStringLiteral("Wat je goed had en welke woorden je nog oefent."));
     cmdSluiten->setAccessibleDescription(QStringLiteral("Sluit de lijst. Escape doet dat ook."));
-    SluitMetEscape(this, [this] { close(); });
     // The keys start at the choice the window is for.
     setTabOrder(cmdOefenen, cmdVoortgang);
     setTabOrder(cmdVoortgang, cmdSluiten);
     setTabOrder(cmdSluiten, scrLijst);
+    setTabOrder(scrLijst, scrRegels);
 }
 
 void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker, bool ruim)
@@ -107,16 +140,21 @@ void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker, 
     lblTitel->setFont(ruim ? MetRuimte(Titelfont()) : Titelfont());
     const QString woordStijl = Stijl(Woordfont(), Woordkleur, ruim);
     const QString getiktStijl = Stijl(Getiktfont(), Vraagkleur, ruim);
-    const QString regelStijl = Stijl(Regelfont(), Woordkleur, ruim);
     // What a screen reader reads of the list: each word, and what was typed.
     QStringList gelezen;
     QString html = QStringLiteral("<table cellspacing='0' cellpadding='2'>");
+    // Each category once, in the order its first word was missed, with the
+    // missed words it holds.
+    QList<Categorie> categorieen;
+    QHash<Categorie, QStringList> woordenVan;
     for (const Foutje& foutje : lijst.foutjes) {
-        // The letters the child left out or changed stand out in the word too.
+        // The letters the child left out or changed are marked in the word
+        // too, but as letters to learn: the right spelling stays the right
+        // one to look at.
         const QList<bool> gemist = foutje.teLaat ? QList<bool>() : OntbrekendeLetters(foutje.woord, foutje.getikt);
         // A gap after the word, so a long word never runs into what was typed.
         html += QStringLiteral("<tr><td valign='middle' style='padding-right:24px'><span style='")
-                + woordStijl + QStringLiteral("'>") + GemarkeerdeHtml(foutje.woord, gemist)
+                + woordStijl + QStringLiteral("'>") + GemarkeerdeHtml(foutje.woord, gemist, Markering::TeLeren)
                 + QStringLiteral("</span></td><td valign='middle'><span style='") + getiktStijl
                 + QStringLiteral("'>");
         if (foutje.teLaat)
@@ -131,15 +169,42 @@ void frmFoutjes::Toon(const Foutjeslijst& lijst, const Categoriezoeker& zoeker, 
                           : foutje.getikt.isEmpty() ? QStringLiteral("je typte niets.")
                                                      : QStringLiteral("je typte ") + foutje.getikt + u'.');
         html += QStringLiteral("</span></td></tr>");
-        const CategorieSet categorieen = zoeker ? zoeker(foutje.woord) : CategorieSet();
-        for (const Categorie categorie : categorieen.Lijst())
-            html += QStringLiteral("<tr><td colspan='2' style='padding-left:18px;") + regelStijl
-                    + QStringLiteral("'><b>") + CategorieNaam(categorie).toHtmlEscaped()
-                    + QStringLiteral("</b>: ") + CategorieRegel(categorie).toHtmlEscaped()
-                    + QStringLiteral("</td></tr>");
+        if (!zoeker)
+            continue;
+        for (const Categorie categorie : zoeker(foutje.woord).Lijst()) {
+            if (!categorieen.contains(categorie))
+                categorieen.append(categorie);
+            QStringList& woorden = woordenVan[categorie];
+            if (!woorden.contains(foutje.woord))
+                woorden.append(foutje.woord);
+        }
     }
     html += QStringLiteral("</table>");
     lblLijst->setText(html);
     lblLijst->setAccessibleDescription(gelezen.join(QLatin1Char(' ')));
+
+    const QString naamStijl = Stijl(Lettertype(Arial, 12, true), Vraagkleur, ruim);
+    const QString woordenStijl = Stijl(Lettertype(Arial, 10.5), Grijs, ruim);
+    lblRegels->setFont(ruim ? MetRuimte(Regelfont()) : Regelfont());
+    QString regels;
+    QStringList regelsGelezen;
+    for (const Categorie categorie : std::as_const(categorieen)) {
+        regelsGelezen << CategorieNaam(categorie) + QStringLiteral(": ") + CategorieRegel(categorie) + u' '
+                             + woordenVan[categorie].join(QStringLiteral(", ")) + u'.';
+        QStringList woorden;
+        for (const QString& woord : std::as_const(woordenVan[categorie]))
+            woorden.append(woord.toHtmlEscaped());
+        regels += QStringLiteral("<p style='margin-top:0px;margin-bottom:10px'><span style='") + naamStijl
+                  + QStringLiteral("'>") + CategorieNaam(categorie).toHtmlEscaped()
+                  + QStringLiteral("</span><br>") + CategorieRegel(categorie).toHtmlEscaped()
+                  + QStringLiteral("<br><span style='") + woordenStijl + QStringLiteral("'>")
+                  + woorden.join(QStringLiteral(", ")) + QStringLiteral("</span></p>");
+    }
+    lblRegels->setText(regels);
+    lblRegels->setAccessibleDescription(regelsGelezen.join(u' '));
+    // Without a rule to show, the words take the whole width.
+    const bool metRegels = !categorieen.isEmpty();
+    scrRegels->setVisible(metRegels);
+    ZetPlaats(scrLijst, 240, 690, metRegels ? LijstBreedte : VensterBreedte - 480, 6360);
     cmdOefenen->setFocus();
 }

@@ -149,6 +149,7 @@ Woordenlijst& frmValtekst::WoordenVanNiveau(int niveau)
 void frmValtekst::ToonOverHetVeld(QWidget& venster)
 {
     venster.move(veld->mapToGlobal(veld->rect().center()) - venster.rect().center());
+    HoudOpScherm(&venster);
     venster.show();
     venster.raise();
     venster.activateWindow();
@@ -214,6 +215,7 @@ void frmValtekst::Form_Load()
     lblCategorie->hide();
     Ruim = chkRuimeLetters->isChecked();
     EnterJuist = chkEnterJuist->isChecked();
+    PlaatsKlasregel();
     // A very long word of the week may have been written smaller.
     lblWoord->setFont(ValLetter());
     ZetAntwoordvak();
@@ -664,7 +666,7 @@ void frmValtekst::imgSluiten_Click()
         return;
     sluitvraagOpen = true;
     GekozenKnop = MsgBox(this, QStringLiteral("Wil je de 10 hoogste scores zien ?"), Knoppen::JaNee,
-                         Pictogram::Informatie, QStringLiteral("EINDE VAN 'VOLBRIK'."));
+                         Pictogram::Informatie, QStringLiteral("EINDE VAN 'VALTEKST'."));
     if (GekozenKnop == Knop::Ja) {
         frmScores1& scores = frmScores1::Laad();
         scores.show();

@@ -248,6 +248,10 @@ public:
     // The list of a letters level, 1 to 4.
     Woordenlijst& WoordenVanNiveau(int niveau);
 
+    // Shows a window of the game's own over the middle of the field,
+    // wherever the field stands on the screen, and whole on the screen.
+    void ToonOverHetVeld(QWidget& venster);
+
     // Cuts the animation at `pad` (relative to the working folder, with
     // backslashes as folder separators) into its frames, one element of
     // `beelden` each, and starts the frame player.
@@ -286,6 +290,8 @@ public slots:
     void cmdKlas_Click();
     // The line about the class's server, and the teacher's button.
     void ToonKlas();
+    // The chosen category's name and rule on the field, every line of it.
+    void ToonCategorieRegel();
     // Shows a shared list of words of the week to take over; taken over,
     // the next series draws from it.
     void OpenWeekbestand(const QString& pad);
@@ -305,6 +311,8 @@ public slots:
 
     void imgMuziek_Click();
     void imgMuziek2_Click();
+    // Ticks the option of the tune the music host holds.
+    void ToonGespeeldeMuziek();
     void optMuziek_Click(int index);
     void cmdMuziekKeuze_Click();
 
@@ -372,12 +380,8 @@ private:
     // The child's due words of the level; of the chosen category only,
     // when one is chosen.
     QStringList Herhaalwoorden() const;
-    void ToonCategorieRegel();
     // Points for a word of the week: as the letters level of its length.
     static int WeekPunten(const QString& woord);
-    // Shows a window of the game's own over the middle of the field,
-    // wherever the field stands on the screen.
-    void ToonOverHetVeld(QWidget& venster);
     // The answer box as the design has it, or grown for "Ruime letters".
     void ZetAntwoordvak();
     // The switches of the keyboard and of reading.
@@ -394,6 +398,11 @@ private:
     void HoudFocus();
     // Whether the settings panel or the music chooser is open.
     bool PaneelOpen() const;
+    // Places the category's line in its strip, at the letter size at which
+    // its whole text fits.
+    void PlaatsCategorieRegel();
+    // Places the class's line where the category's line leaves room for it.
+    void PlaatsKlasregel();
     // Says the falling word, with its sentence when it has one.
     void ZegWoord();
     // The answer box as the design made it.

@@ -48,11 +48,12 @@ void frmValtekst::MaakSpeelveld()
     ZetPlaats(lblVraag1, 240, 240, 8820, 480);
     lblVraag1->adjustSize();
 
-    // Small, at the foot of the field, where it hides nothing that falls.
-    // Small, in the field's lower right corner, beside the icon strip; a
-    // falling word passes over it.
+    // Small, in the field's lower right corner, beside the icon strip,
+    // below where words fall and bursts reach.
     lblKlas = MaakLabel(this, QStringLiteral("lblKlas"), QString(), Lettertype(Arial, 9.75, true), Woordkleur);
-    lblKlas->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 210); padding: 1px 6px; }"));
+    lblKlas->setStyleSheet(QStringLiteral("QLabel { background: rgba(255, 255, 255, 210); }"));
+    // As margins, so the label counts them when it measures its text.
+    lblKlas->setContentsMargins(6, 1, 6, 1);
     lblKlas->setAccessibleName(QStringLiteral("klas"));
     ZetPlaats(lblKlas, 5040, 8040, 6825, 300);
     lblKlas->hide();

@@ -1,7 +1,9 @@
 #include "leren/Klasleraar.h"
 
+#include "common/Algemeen.h"
 #include "common/Berichten.h"
 #include "common/Bladen.h"
+#include "common/Schaal.h"
 #include "game/Foutjes.h"
 #include "leren/Beheersing.h"
 #include "leren/Klasband.h"
@@ -17,6 +19,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
@@ -28,6 +31,7 @@ void ToonBovenKlas(QWidget& venster)
 {
     if (frmKlas* klas = frmKlas::Geladen())
         venster.move(klas->geometry().center() - venster.rect().center());
+    HoudOpScherm(&venster);
     venster.show();
     venster.raise();
     venster.activateWindow();
@@ -189,11 +193,11 @@ void Klasleraar::Exporteer()
         }
         QMetaObject::invokeMethod(qApp, [pad, gelukt, reden] {
             MsgBox(frmKlas::Geladen(),
-                   gelukt ? QStringLiteral("De uitslagen van de klas staan in ' ") + QDir::toNativeSeparators(pad)
-                                + QStringLiteral(" '.")
+                   gelukt ? QStringLiteral("De uitslagen van de klas staan in ' ") + QFileInfo(pad).fileName()
+                                + QStringLiteral(" ', in ") + MapInWoorden(pad) + QStringLiteral(".")
                           : QStringLiteral("De uitslagen zijn niet bewaard.") + CrLf + CrLf + reden.trimmed(),
                    Knoppen::OK, gelukt ? Pictogram::Informatie : Pictogram::Uitroep,
-                   QStringLiteral("EXPORTEREN"));
+                   QStringLiteral("EXPORTEREN"), QDir::toNativeSeparators(pad));
         });
     });
 }

@@ -505,8 +505,8 @@ void Leerrecord::ToonMelding(QWidget* ouder)
 void Leerrecord::Meld(QWidget* ouder, Boektoestand toestand, const QString& opzij)
 {
     gemeld.insert(int(toestand));
-    MsgBox(ouder, Melding(toestand, QDir::toNativeSeparators(BoekPad()), QDir::toNativeSeparators(opzij)),
-           Knoppen::OK, Pictogram::Uitroep, MeldingTitel(toestand));
+    MsgBox(ouder, Melding(toestand, BoekPad(), opzij), Knoppen::OK, Pictogram::Uitroep, MeldingTitel(toestand),
+           MeldingDetails(BoekPad(), opzij));
 }
 
 void Leerrecord::ZetKlok(Klok nieuweKlok)
@@ -539,28 +539,32 @@ QString Leerrecord::Melding(Boektoestand toestand, const QString& pad, const QSt
 {
     const QString wat = QStringLiteral("In het leerboek houdt Valtekst bij welke woorden elk kind "
                                        "moeilijk vindt, zodat ze later terugkomen.");
+    // The file by its name and its folder in words: a parent looks for a
+    // folder, and finds the whole path under the message's details.
+    const QString boek = QStringLiteral("Het leerboek ' ") + QFileInfo(pad).fileName() + QStringLiteral(" ' in ")
+                         + MapInWoorden(pad);
     switch (toestand) {
     case Boektoestand::Kapot:
         if (!opzij.isEmpty())
-            return QStringLiteral("Het leerboek ' ") + pad + QStringLiteral(" ' is beschadigd.") + CrLf
-                   + wat + CrLf + CrLf
-                   + QStringLiteral("Valtekst bewaart het oude bestand als ' ") + opzij
+            return boek + QStringLiteral(" is beschadigd.") + CrLf + wat + CrLf + CrLf
+                   + QStringLiteral("Valtekst bewaart het oude bestand in dezelfde map als ' ")
+                   + QFileInfo(opzij).fileName()
                    + QStringLiteral(" ' en begint een nieuw leerboek. Wie het oude wil laten "
                                     "nakijken, vindt het daar terug.")
                    + CrLf + CrLf + QStringLiteral("Je kunt gewoon verder spelen.");
-        return QStringLiteral("Het leerboek ' ") + pad + QStringLiteral(" ' is beschadigd.") + CrLf + wat
-               + CrLf + CrLf
+        return boek + QStringLiteral(" is beschadigd.") + CrLf + wat + CrLf + CrLf
                + QStringLiteral("Je kunt gewoon verder spelen, maar wat je nu fout doet, komt later "
                                 "niet terug. Start Valtekst opnieuw: dan legt het het beschadigde "
                                 "bestand opzij en begint het een nieuw leerboek.");
     case Boektoestand::Bezet:
-        return QStringLiteral("Een ander venster van Valtekst houdt het leerboek ' ") + pad
-               + QStringLiteral(" ' al enkele seconden vast.") + CrLf + wat + CrLf + CrLf
+        return boek + QStringLiteral(" wordt al enkele seconden vastgehouden door een ander venster van "
+                                     "Valtekst.")
+               + CrLf + wat + CrLf + CrLf
                + QStringLiteral("Je kunt gewoon verder spelen. Sluit het andere venster van "
                                 "Valtekst als het niet meer reageert.");
     case Boektoestand::Vol:
-        return QStringLiteral("De schijf met het leerboek ' ") + pad + QStringLiteral(" ' is vol.")
-               + CrLf + wat + CrLf + CrLf
+        return QStringLiteral("De schijf met ") + boek.sliced(0, 1).toLower() + boek.sliced(1)
+               + QStringLiteral(" is vol.") + CrLf + wat + CrLf + CrLf
                + QStringLiteral("Je kunt gewoon verder spelen. Valtekst houdt je antwoorden vast "
                                 "zolang het spel open is en schrijft ze weg zodra er weer plaats "
                                 "is. Een ouder kan plaats maken door bestanden op te ruimen.");
@@ -568,9 +572,17 @@ QString Leerrecord::Melding(Boektoestand toestand, const QString& pad, const QSt
     case Boektoestand::Onbereikbaar:
         break;
     }
-    return QStringLiteral("Valtekst kan het leerboek ' ") + pad
-           + QStringLiteral(" ' niet openen of niet beschrijven.") + CrLf + wat + CrLf + CrLf
+    return QStringLiteral("Valtekst kan ") + boek.sliced(0, 1).toLower() + boek.sliced(1)
+           + QStringLiteral(" niet openen of niet beschrijven.") + CrLf + wat + CrLf + CrLf
            + QStringLiteral("Je kunt gewoon spelen, maar wat je nu fout doet, komt later niet "
                             "terug. Een ouder kan nakijken of dat bestand en zijn map beschreven "
                             "mogen worden.");
+}
+
+QString Leerrecord::MeldingDetails(const QString& pad, const QString& opzij)
+{
+    QString details = QStringLiteral("Het leerboek: ") + QDir::toNativeSeparators(pad);
+    if (!opzij.isEmpty())
+        details += CrLf + QStringLiteral("Het oude, beschadigde leerboek: ") + QDir::toNativeSeparators(opzij);
+    return details;
 }

@@ -112,8 +112,11 @@ public:
     void ZetKlok(Klok nieuweKlok);
     QDateTime Nu() const;
 
-    // The text said for a problem with the file at `pad`.
+    // The text said for a problem with the file at `pad`: its folder in
+    // words, the name a damaged file was laid aside under; and for the
+    // message's details, both whole paths.
     static QString Melding(Boektoestand toestand, const QString& pad, const QString& opzij);
+    static QString MeldingDetails(const QString& pad, const QString& opzij);
     static QString MeldingTitel(Boektoestand toestand);
 
 signals:

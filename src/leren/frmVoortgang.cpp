@@ -6,6 +6,7 @@
 #include "common/Scherm.h"
 #include "leren/Rapport.h"
 #include "common/Toegankelijk.h"
+#include "common/Venstertoetsen.h"
 
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -41,6 +42,17 @@ constexpr int DagenTussenLabels = 7;
 // The most lines the y axis gets: enough to read a bar's height, few enough
 // to stay calm.
 constexpr int MaxLijnen = 5;
+// The chart shows at least a week: a child who began a few days ago sees
+// those days spread over the chart, not crowded into its right edge.
+constexpr int MinDagen = 7;
+
+// The chart and the boxes on the left, the hardest words and the categories
+// on the right, wide enough for the longest category's name.
+constexpr int LinksBreedte = 6240;
+constexpr int RechtsLeft = 6720;
+constexpr int RechtsBreedte = 4740;
+constexpr int VakBreedte = 1800;
+constexpr int VakStap = 2220;
 
 QString Woorden(int aantal)
 {
@@ -109,25 +121,25 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
 
     lblDagen = MaakLabel(this, QStringLiteral("lblDagen"), QStringLiteral("Woorden per dag"), kopFont,
                          Vraagkleur);
-    ZetPlaats(lblDagen, 240, 1170, 6600, 330);
+    ZetPlaats(lblDagen, 240, 1170, LinksBreedte, 330);
     chtDagen = new QChartView(this);
     chtDagen->setObjectName(QStringLiteral("chtDagen"));
     chtDagen->setAccessibleName(QStringLiteral("woorden goed en gemist per dag"));
     chtDagen->setRenderHint(QPainter::Antialiasing);
     chtDagen->setStyleSheet(QStringLiteral("QChartView { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(chtDagen, 240, 1500, 6600, 3150);
+    ZetPlaats(chtDagen, 240, 1500, LinksBreedte, 3150);
 
     lblLeeg = MaakLabel(this, QStringLiteral("lblLeeg"), QString(), Lettertype(Arial, 13.5), Woordkleur);
     lblLeeg->setAlignment(Qt::AlignCenter);
     lblLeeg->setWordWrap(true);
     lblLeeg->setMargin(24);
     lblLeeg->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(lblLeeg, 240, 1500, 6600, 3150);
+    ZetPlaats(lblLeeg, 240, 1500, LinksBreedte, 3150);
     lblLeeg->hide();
 
     lblVakken = MaakLabel(this, QStringLiteral("lblVakken"), QStringLiteral("Woorden die je nog oefent"),
                           kopFont, Vraagkleur);
-    ZetPlaats(lblVakken, 240, 4770, 6600, 330);
+    ZetPlaats(lblVakken, 240, 4770, LinksBreedte, 330);
 
     // Three boxes side by side with an arrow from each to the next: the way
     // a word goes as the child learns it.
@@ -142,21 +154,21 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
         frame->setObjectName(QStringLiteral("fraVak") + nummer);
         frame->setStyleSheet(QStringLiteral("QFrame#fraVak%1 { background: %2; border: 1px solid #808080; }")
                                  .arg(nummer, VbKleurCss(vakKleuren[i])));
-        ZetPlaats(frame, 240 + i * 2340, 5130, 1920, 900);
+        ZetPlaats(frame, 240 + i * VakStap, 5130, VakBreedte, 900);
         QLabel* kop = MaakLabel(frame, QStringLiteral("lblVakKop") + nummer, QStringLiteral("Vak ") + nummer,
                                 vakFont, Grijs);
         kop->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ZetPlaats(kop, 0, 75, 1920, 300);
+        ZetPlaats(kop, 0, 75, VakBreedte, 300);
         QLabel* aantal = MaakLabel(frame, QStringLiteral("lblVak") + nummer, QString(), aantalFont, Woordkleur);
         aantal->setAlignment(Qt::AlignCenter);
-        ZetPlaats(aantal, 0, 390, 1920, 420);
+        ZetPlaats(aantal, 0, 390, VakBreedte, 420);
         *vakken[i] = frame;
         *aantallen[i] = aantal;
         if (i + 1 < Leitner::HoogsteVak) {
             QLabel* pijl = MaakLabel(this, QStringLiteral("lblPijl") + nummer, QStringLiteral("\u2192"),
                                      Lettertype(Arial, 20.25, true), Grijs);
             pijl->setAlignment(Qt::AlignCenter);
-            ZetPlaats(pijl, 2160 + i * 2340, 5130, 420, 900);
+            ZetPlaats(pijl, 240 + VakBreedte + i * VakStap, 5130, VakStap - VakBreedte, 900);
         }
     }
     lblUitleg = MaakLabel(this, QStringLiteral("lblUitleg"),
@@ -166,11 +178,11 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
                           uitlegFont, Woordkleur);
     lblUitleg->setWordWrap(true);
     lblUitleg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ZetPlaats(lblUitleg, 240, 6090, 6600, 900);
+    ZetPlaats(lblUitleg, 240, 6090, LinksBreedte, 900);
 
     lblMoeilijkTitel = MaakLabel(this, QStringLiteral("lblMoeilijkTitel"), QStringLiteral("Nog lastig"),
                                  kopFont, Vraagkleur);
-    ZetPlaats(lblMoeilijkTitel, 7080, 1170, 4380, 330);
+    ZetPlaats(lblMoeilijkTitel, RechtsLeft, 1170, RechtsBreedte, 330);
     lblMoeilijk = new QLabel(this);
     lblMoeilijk->setObjectName(QStringLiteral("lblMoeilijk"));
     lblMoeilijk->setAccessibleName(QStringLiteral("lastigste woorden"));
@@ -183,11 +195,13 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     lblMoeilijk->setMargin(6);
     lblMoeilijk->setFont(Lettertype(Arial, 10.5));
     lblMoeilijk->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(lblMoeilijk, 7080, 1500, 4380, 2700);
+    // Ten rows of the words' letter and the label's margins, whatever the
+    // scale does to a line's height.
+    ZetPlaats(lblMoeilijk, RechtsLeft, 1500, RechtsBreedte, 2880);
 
     lblCategorieTitel = MaakLabel(this, QStringLiteral("lblCategorieTitel"), QStringLiteral("Per categorie"),
                                   kopFont, Vraagkleur);
-    ZetPlaats(lblCategorieTitel, 7080, 4290, 4380, 330);
+    ZetPlaats(lblCategorieTitel, RechtsLeft, 4470, RechtsBreedte, 330);
     tblCategorieen = new QTableWidget(0, 3, this);
     tblCategorieen->setObjectName(QStringLiteral("tblCategorieen"));
     tblCategorieen->setAccessibleName(QStringLiteral("goed en gemist per categorie"));
@@ -206,7 +220,7 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     tblCategorieen->setFocusPolicy(Qt::NoFocus);
     tblCategorieen->setWordWrap(false);
     tblCategorieen->setStyleSheet(QStringLiteral("QTableWidget { border: 1px solid #808080; background: white; }"));
-    ZetPlaats(tblCategorieen, 7080, 4620, 4380, 2370);
+    ZetPlaats(tblCategorieen, RechtsLeft, 4800, RechtsBreedte, 2190);
 
     const QFont knopFont = Lettertype(Arial, 12);
     // Grey, not inviting: this one is for the parent.
@@ -230,10 +244,12 @@ frmVoortgang::frmVoortgang(QWidget* ouder)
     ZetPlaats(cmdSluiten, 9660, 7050, 1800, 600);
     cmdSluiten->setDefault(true);
 
+    // Escape closes, and so does Enter unless "Vergeet ..." has the focus.
+    ZetVenstertoetsen(this, cmdSluiten, cmdSluiten);
+
     connect(cmdVergeet, &QPushButton::clicked, this, &frmVoortgang::cmdVergeet_Click);
     connect(cmdAfdrukken, &QPushButton::clicked, this, &frmVoortgang::cmdAfdrukken_Click);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
-    SluitMetEscape(this, [this] { close(); });
     chtDagen->setAccessibleDescription(QStringLiteral("Per dag van de laatste 30 dagen: de woorden goed en gemist."));
     tblCategorieen->setAccessibleDescription(QStringLiteral("Goed en gemist per spellingcategorie, de lastigste eerst."));
     cmdVergeet->setAccessibleDescription(QStringLiteral("Vergeet dit kind en alles wat het spel ervan bewaarde."));
@@ -291,8 +307,13 @@ void frmVoortgang::Toon(const Voortgang& voortgang)
     }
 }
 
-void frmVoortgang::MaakGrafiek(const QList<Voortgang::Dag>& dagen)
+void frmVoortgang::MaakGrafiek(const QList<Voortgang::Dag>& alleDagen)
 {
+    // From the first day played on, and at least a week.
+    qsizetype eerste = 0;
+    while (eerste < alleDagen.size() && alleDagen.at(eerste).goed + alleDagen.at(eerste).gemist == 0)
+        ++eerste;
+    const QList<Voortgang::Dag> dagen = alleDagen.mid(std::min(eerste, std::max<qsizetype>(alleDagen.size() - MinDagen, 0)));
     int hoogste = 0;
     for (const Voortgang::Dag& dag : dagen)
         hoogste = std::max(hoogste, dag.goed + dag.gemist);
@@ -341,7 +362,10 @@ void frmVoortgang::MaakGrafiek(const QList<Voortgang::Dag>& dagen)
     const int aantal = static_cast<int>(dagen.size());
     xAs->setRange(-0.5, std::max(aantal, 1) - 0.5);
     xAs->setStartValue(-0.5);
-    for (int i = (aantal - 1) % DagenTussenLabels; i < aantal; i += DagenTussenLabels)
+    // A label under every other day of a chart of up to two weeks (under
+    // every day they would not fit), every week of a longer one.
+    const int tussen = aantal <= 2 * MinDagen ? 2 : DagenTussenLabels;
+    for (int i = (aantal - 1) % tussen; i < aantal; i += tussen)
         xAs->append(i == aantal - 1 ? QStringLiteral("vandaag") : DagLabel(dagen.at(i).dag), i);
     xAs->setGridLineVisible(false);
     xAs->setLabelsFont(asFont);

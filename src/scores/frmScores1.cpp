@@ -50,7 +50,7 @@ frmScores1::frmScores1(QWidget* ouder)
 {
     Registreer(this);
     setObjectName(QStringLiteral("frmScores1"));
-    setWindowTitle(QStringLiteral("  VOLBRIK  -  DE  TOP  10"));
+    setWindowTitle(QStringLiteral("  VALTEKST  -  DE  TOP  10"));
     ZetAchtergrond(this, Schermkleur);
     setFixedSize(Pixels(6435), Pixels(4305));
 

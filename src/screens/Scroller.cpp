@@ -16,13 +16,15 @@ int RondHalfEven(double waarde)
 
 QRgb HelpTekstkleur(int y)
 {
+    // Dark blue and black on the bright top of the gradient could not be
+    // read there; light colours stand out on every blue of it.
     if (y >= HelpWitVanaf)
         return qRgb(255, 255, 255);
-    if (y <= HelpZwartTot)
-        return qRgb(0, 0, 0);
-    const int roodGroen = std::min(RondHalfEven(255.0 / 235.0 * y), 255);
-    const int blauw = std::min(RondHalfEven(255.0 / 25.0 * y), 255);
-    return qRgb(roodGroen, roodGroen, blauw);
+    if (y <= HelpGeelTot)
+        return HelpTopkleur;
+    const double wit = double(y - HelpGeelTot) / double(HelpWitVanaf - HelpGeelTot);
+    const auto meng = [wit](int kanaal) { return RondHalfEven(kanaal + (255 - kanaal) * wit); };
+    return qRgb(meng(qRed(HelpTopkleur)), meng(qGreen(HelpTopkleur)), meng(qBlue(HelpTopkleur)));
 }
 
 QList<HelpBand> HelpBanden(int hoogte)

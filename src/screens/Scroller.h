@@ -14,8 +14,13 @@
 constexpr int HelpRegelafstand = 18;
 // Above this line top a line is printed in colour, at or below it in white.
 constexpr int HelpWitVanaf = 245;
-// At or above this line top a line is printed in black.
-constexpr int HelpZwartTot = 30;
+// At or above this line top a line is printed in the full sunny colour.
+constexpr int HelpGeelTot = 30;
+// The offset when the help opens: the text already stands from the top of
+// the surface down, so a child reads at once how to get back to the game
+// instead of watching an empty gradient. Each restart lets it rise from the
+// bottom again.
+constexpr int HelpBeginVerschuiving = 0;
 // When the last line's top has passed this, the text starts again.
 constexpr int HelpHerstartBoven = -25;
 // The help file holds at most this many lines; the rest is not read.
@@ -35,9 +40,12 @@ constexpr double HelpRegelLeft(int breedte, double tekstbreedte)
 }
 
 // The colour of a line whose top is at `y`: white as it enters at the
-// bottom, fading to blue as it rises over the brightening gradient, black in
-// the top 30 pixels.
+// bottom over the dark end of the gradient, turning a sunny yellow as it
+// rises over the bright blue, fully so in the top 30 pixels. Light on every
+// blue of the gradient, so a line stays readable wherever it stands.
 QRgb HelpTekstkleur(int y);
+// The yellow a line takes at the top.
+inline constexpr QRgb HelpTopkleur = 0xFFFFE65Au;
 
 // Rounds to the nearest whole number, halves to the even one.
 int RondHalfEven(double waarde);

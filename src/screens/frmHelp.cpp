@@ -114,10 +114,6 @@ frmHelp::frmHelp(QWidget* ouder)
     picBackBuffer = LeegPlaatje(binnen, QImage::Format_RGB32);
     picBackBuffer.fill(VbKleur(0x00C0C0C0));
     picBuffer = picBackBuffer;
-    // Black until the first tick.
-    QImage zwart = LeegPlaatje(binnen, QImage::Format_RGB32);
-    zwart.fill(Qt::black);
-    picEinde->ZetBeeld(zwart);
 
     cmdEinde = MaakKnop(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
                         Lettertype(QStringLiteral("Arial"), 15.75), Cyaan);
@@ -131,6 +127,9 @@ frmHelp::frmHelp(QWidget* ouder)
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
 
     Form_Load();
+    // Opened, the text stands from the top at once, in its first frame.
+    Verschuiving = HelpBeginVerschuiving;
+    tmrVeld_Timer();
 }
 
 void frmHelp::Form_Load()

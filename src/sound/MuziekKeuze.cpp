@@ -22,14 +22,17 @@ struct Keuze
     const char* tag; // the tune number the option chooses
 };
 
-// Top to bottom, as the panel shows them.
-constexpr std::array<Keuze, 7> Keuzes = {{{"even dansen ?", "5"},
+// Top to bottom, as the panel shows them. The last is the tune that plays
+// from the start: a child who opens the panel then sees it ticked, and can
+// come back to it after trying another.
+constexpr std::array<Keuze, 8> Keuzes = {{{"even dansen ?", "5"},
                                           {"Iers deuntje 1", "1"},
                                           {"kleine symfonie", "2"},
                                           {"Iers deuntje 2", "7"},
                                           {"piano-muziek", "4"},
                                           {"Iers deuntje 3", "3"},
-                                          {"regendansje", "6"}}};
+                                          {"regendansje", "6"},
+                                          {"begindeuntje", "8"}}};
 
 } // namespace
 
@@ -38,7 +41,9 @@ void frmValtekst::MaakMuziekKeuze()
     fraMuziek = MaakFrame(this, QStringLiteral("fraMuziek"), QStringLiteral(" Kies de muziek :"),
                           Lettertype(QStringLiteral("Arial"), 12, true), Donkerblauw, Donkerblauw,
                           Lichtgeel);
-    ZetPlaats(fraMuziek, 960, 3840, 2295, 3495);
+    // A row higher than seven options needed, so the eighth fits and the
+    // panel still ends above the icon strip.
+    ZetPlaats(fraMuziek, 960, 3480, 2295, 3855);
     fraMuziek->hide();
 
     // The panel was laid out for MS Sans Serif; where that is missing, the
@@ -51,7 +56,9 @@ void frmValtekst::MaakMuziekKeuze()
         optie->setObjectName(QStringLiteral("optMuziek%1").arg(index));
         optie->setProperty("Tag", QString::fromUtf8(Keuzes[index].tag));
         optie->setFont(font);
-        ZetPlaats(optie, 120, 360 + 360 * index, index == 0 || index == 2 ? 1935 : 1815, 345);
+        // As wide as the panel inside its border: "kleine symfonie" needs
+        // all of it in the letter there is.
+        ZetPlaats(optie, 120, 360 + 360 * index, 2115, 345);
         connect(optie, &QRadioButton::clicked, this, [this, index] { optMuziek_Click(index); });
         optMuziek.append(optie);
     }
@@ -59,7 +66,7 @@ void frmValtekst::MaakMuziekKeuze()
     cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), fraMuziek);
     cmdMuziekKeuze->setObjectName(QStringLiteral("cmdMuziekKeuze"));
     cmdMuziekKeuze->setFont(font);
-    ZetPlaats(cmdMuziekKeuze, 720, 3000, 855, 375);
+    ZetPlaats(cmdMuziekKeuze, 720, 3360, 855, 375);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmValtekst::cmdMuziekKeuze_Click);
 }
 
@@ -79,6 +86,7 @@ void frmValtekst::imgMuziek2_Click()
     HoudFocus();
     // Disabled while open, so the panel cannot open twice.
     imgMuziek2->setEnabled(false);
+    ToonGespeeldeMuziek();
     fraMuziek->show();
     if (metToetsen) {
         QRadioButton* gekozen = optMuziek.first();
@@ -86,6 +94,26 @@ void frmValtekst::imgMuziek2_Click()
             if (optie->isChecked())
                 gekozen = optie;
         gekozen->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void frmValtekst::ToonGespeeldeMuziek()
+{
+    // The tune the player holds is ticked, playing or switched off, and is
+    // what "O.K." plays when no other is clicked.
+    const QString bestand = frmMuziek::Laad().MediaPlayer1.Bestandsnaam();
+    for (int index = 0; index < optMuziek.size(); ++index) {
+        if (!bestand.isEmpty() && bestand == MuziekPad(optMuziek[index]->property("Tag").toInt())) {
+            optMuziek_Click(index);
+            return;
+        }
+    }
+    // A tune of no option (none yet): no tick, as a group of options cannot
+    // show otherwise while it is exclusive.
+    for (QRadioButton* optie : std::as_const(optMuziek)) {
+        optie->setAutoExclusive(false);
+        optie->setChecked(false);
+        optie->setAutoExclusive(true);
     }
 }
 

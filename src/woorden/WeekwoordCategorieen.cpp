@@ -20,7 +20,6 @@ namespace {
 
 void frmWeekwoorden::MaakCategoriekolom()
 {
-    tblWoorden->setColumnWidth(KolCategorie, 130);
     tblWoorden->horizontalHeaderItem(KolCategorie)
         ->setToolTip(QStringLiteral("De spellingcategorieën van het woord. Het spel stelt ze voor; klik om ze te "
                                     "veranderen."));
@@ -60,14 +59,13 @@ void frmWeekwoorden::ZetCategorieMerk(int rij)
     const bool oud = vullen;
     vullen = true;
     const std::optional<CategorieSet> set = Categorieen(woorden[rij].woord);
-    QStringList codes;
+    // By name, as every other window shows a category.
     QStringList namen;
-    for (const Categorie categorie : set.value_or(CategorieSet()).Lijst()) {
-        codes.append(CategorieCode(categorie));
+    for (const Categorie categorie : set.value_or(CategorieSet()).Lijst())
         namen.append(CategorieNaam(categorie));
-    }
-    merk->setText(!set ? QStringLiteral("\u2026") : codes.join(QStringLiteral(", ")));
+    merk->setText(!set ? QStringLiteral("\u2026") : namen.join(QStringLiteral(", ")));
     merk->setForeground(VbKleur(set ? Woordkleur : Grijs));
+    merk->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     merk->setToolTip(!set          ? QStringLiteral("Het spel zoekt de categorieën van dit woord ...")
                      : namen.isEmpty() ? QStringLiteral("Geen categorie. Klik om er een te kiezen.")
                                        : namen.join(QStringLiteral(", ")) + QStringLiteral(". Klik om te veranderen."));

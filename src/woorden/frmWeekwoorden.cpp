@@ -5,6 +5,7 @@
 #include "common/Berichten.h"
 #include "common/Scherm.h"
 #include "common/Toegankelijk.h"
+#include "common/Venstertoetsen.h"
 #include "sound/Audio.h"
 #include "sound/Spraak.h"
 #include "sound/WavKeuring.h"
@@ -18,13 +19,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -98,6 +102,26 @@ QPushButton* WeekKnop(QWidget* ouder, const QString& naam, const QString& tekst,
     return knop;
 }
 
+// A row of one line; a wrapped one is higher.
+constexpr int RijHoogte = 30;
+
+// The window's size: the field's height, and the screen's width up to what a
+// list of words and sentences can use.
+constexpr int VensterHoogte = 8100;
+// The column of buttons and the recording on the right.
+constexpr int Kolombreedte = 2520;
+constexpr int MinBreedte = 11700;
+constexpr int MaxBreedte = 15000;
+// What the window keeps free beside it, for its frame.
+constexpr int Schermrand = 24;
+
+int Vensterbreedte()
+{
+    const QScreen* scherm = QGuiApplication::primaryScreen();
+    const int vrij = scherm ? scherm->availableGeometry().width() - Schermrand : Pixels(MinBreedte);
+    return std::clamp(vrij, std::min(Pixels(MinBreedte), vrij), Pixels(MaxBreedte));
+}
+
 QTableWidgetItem* Merk()
 {
     auto* item = new QTableWidgetItem;
@@ -134,14 +158,21 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     // Filled in between games: the game waits.
     setWindowModality(Qt::ApplicationModal);
     ZetAchtergrond(this, Lichtgeel);
-    setFixedSize(Pixels(12000), Pixels(8400));
+    // As wide as the screen leaves room for, so a sentence and a word's
+    // categories get the room there is; as high as the field.
+    const int breedte = Vensterbreedte();
+    setFixedSize(breedte, Pixels(VensterHoogte));
+    // The right-hand column keeps to the right edge; the table and the
+    // lines under it take the rest.
+    const int rechts = Twips(breedte) - Kolombreedte - 240;
+    const int tabelBreedte = rechts - 480;
 
     lblTitel = MaakLabel(this, QStringLiteral("lblTitel"), Titel, Lettertype(Arial, 20.25, true), Vraagkleur);
     ZetPlaats(lblTitel, 240, 105, 8400, 540);
     lblUitleg = MaakLabel(this, QStringLiteral("lblUitleg"), QString(), Lettertype(Arial, 11.25), Woordkleur);
     lblUitleg->setWordWrap(true);
     lblUitleg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ZetPlaats(lblUitleg, 240, 660, 11520, 600);
+    ZetPlaats(lblUitleg, 240, 660, Twips(breedte) - 480, 600);
 
     tblWoorden = new QTableWidget(0, AantalKolommen, this);
     tblWoorden->setObjectName(QStringLiteral("tblWoorden"));
@@ -153,10 +184,11 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     tblWoorden->horizontalHeader()->setFont(Lettertype(Arial, 10.5, true));
     tblWoorden->horizontalHeader()->setHighlightSections(false);
     tblWoorden->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The sentence and the categories share what the word and the two marks
+    // leave; each mark's column as narrow as its heading.
     tblWoorden->horizontalHeader()->setSectionResizeMode(KolZin, QHeaderView::Stretch);
-    tblWoorden->setColumnWidth(KolWoord, 140);
-    tblWoorden->setColumnWidth(KolSpelling, 72);
-    tblWoorden->setColumnWidth(KolOpname, 68);
+    for (const int kolom : {KolSpelling, KolOpname})
+        tblWoorden->setColumnWidth(kolom, tblWoorden->horizontalHeader()->sectionSizeHint(kolom));
     tblWoorden->horizontalHeaderItem(KolSpelling)
         ->setToolTip(
             QStringLiteral("Een ? betekent: het woordenboek kent dit woord niet. Het blijft gewoon in de lijst."));
@@ -164,15 +196,19 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
         QStringLiteral("Woorden met een eigen opname zegt het spel met jouw stem."));
     tblWoorden->verticalHeader()->setFont(Lettertype(Arial, 9.75));
     tblWoorden->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tblWoorden->verticalHeader()->setDefaultSectionSize(30);
+    tblWoorden->verticalHeader()->setDefaultSectionSize(RijHoogte);
     tblWoorden->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblWoorden->setSelectionMode(QAbstractItemView::SingleSelection);
     tblWoorden->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
                                 | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    tblWoorden->setWordWrap(false);
+    // A long sentence or a word's several categories go onto a second line
+    // of a taller row rather than being cut.
+    tblWoorden->setWordWrap(true);
+    tblWoorden->setTextElideMode(Qt::ElideNone);
     tblWoorden->setStyleSheet(QStringLiteral("QTableWidget { background: white; border: 1px solid #808080; }"));
     tblWoorden->installEventFilter(this);
-    ZetPlaats(tblWoorden, 240, 1320, 8400, 5160);
+    tblWoorden->viewport()->installEventFilter(this);
+    ZetPlaats(tblWoorden, 240, 1320, tabelBreedte, 4860);
     MaakCategoriekolom();
 
     scrGeweigerd = new QScrollArea(this);
@@ -181,7 +217,7 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     scrGeweigerd->setFrameShape(QFrame::NoFrame);
     scrGeweigerd->setAccessibleName(QStringLiteral("niet opgenomen"));
     scrGeweigerd->setAccessibleDescription(QStringLiteral("De woorden die niet in de lijst kwamen, met de reden."));
-    ZetPlaats(scrGeweigerd, 240, 6570, 8400, 960);
+    ZetPlaats(scrGeweigerd, 240, 6270, tabelBreedte, 960);
     lblGeweigerd =
         MaakLabel(scrGeweigerd, QStringLiteral("lblGeweigerd"), QString(), Lettertype(Arial, 10.5), Fout);
     lblGeweigerd->setAccessibleName(QStringLiteral("niet opgenomen"));
@@ -197,31 +233,31 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
                        Lettertype(Arial, 10.5), Grijs);
     lblTip->setWordWrap(true);
     lblTip->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ZetPlaats(lblTip, 240, 6570, 8400, 960);
+    ZetPlaats(lblTip, 240, 6270, tabelBreedte, 960);
 
     const QFont knopFont = Lettertype(Arial, 12);
     cmdPlakken = WeekKnop(this, QStringLiteral("cmdPlakken"), QStringLiteral("Plakken"), knopFont, Geel);
     cmdPlakken->setToolTip(QStringLiteral("Zet de woorden die je gekopieerd hebt in de lijst (Ctrl+V)"));
-    ZetPlaats(cmdPlakken, 8880, 1320, 2880, 540);
+    ZetPlaats(cmdPlakken, rechts, 1320, Kolombreedte, 540);
     cmdWisWoord = WeekKnop(this, QStringLiteral("cmdWisWoord"), QStringLiteral("Wis woord"), knopFont, Lichtgrijs);
     cmdWisWoord->setToolTip(QStringLiteral("Haalt het gekozen woord uit de lijst (Delete)"));
-    ZetPlaats(cmdWisWoord, 8880, 1950, 2880, 540);
+    ZetPlaats(cmdWisWoord, rechts, 1950, Kolombreedte, 540);
 
     lblSuggestie = MaakLabel(this, QStringLiteral("lblSuggestie"), QString(), Lettertype(Arial, 10.5), Woordkleur);
     // Only our own markup: every word in it is escaped.
     lblSuggestie->setTextFormat(Qt::RichText);
     lblSuggestie->setWordWrap(true);
     lblSuggestie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ZetPlaats(lblSuggestie, 8880, 2580, 2880, 1215);
+    ZetPlaats(lblSuggestie, rechts, 2580, Kolombreedte, 975);
 
     fraOpname = MaakFrame(this, QStringLiteral("fraOpname"), QStringLiteral("Jouw stem"),
                           Lettertype(Arial, 10.5, true), Vraagkleur, Woordkleur, Lichtgeel);
-    ZetPlaats(fraOpname, 8880, 3840, 2880, 3720);
+    ZetPlaats(fraOpname, rechts, 3600, Kolombreedte, 3630);
     lblOpnameWoord =
         MaakLabel(fraOpname, QStringLiteral("lblOpnameWoord"), QString(), Lettertype(Arial, 12, true), Woordkleur);
-    ZetPlaats(lblOpnameWoord, 150, 300, 2580, 360);
+    ZetPlaats(lblOpnameWoord, 150, 300, Kolombreedte - 300, 360);
     cmdOpnemen = WeekKnop(fraOpname, QStringLiteral("cmdOpnemen"), QStringLiteral("Opnemen"), knopFont, Geel);
-    ZetPlaats(cmdOpnemen, 150, 690, 2580, 540);
+    ZetPlaats(cmdOpnemen, 150, 690, Kolombreedte - 300, 540);
     pgbNiveau = new QProgressBar(fraOpname);
     pgbNiveau->setObjectName(QStringLiteral("pgbNiveau"));
     pgbNiveau->setAccessibleName(QStringLiteral("geluidsniveau"));
@@ -229,41 +265,61 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     pgbNiveau->setValue(0);
     pgbNiveau->setTextVisible(false);
     pgbNiveau->setEnabled(false);
-    ZetPlaats(pgbNiveau, 150, 1290, 2580, 225);
+    ZetPlaats(pgbNiveau, 150, 1290, Kolombreedte - 300, 225);
     cmdAfspelen = WeekKnop(fraOpname, QStringLiteral("cmdAfspelen"), QStringLiteral("Afspelen"), knopFont, Groen);
-    ZetPlaats(cmdAfspelen, 150, 1590, 2580, 540);
+    ZetPlaats(cmdAfspelen, 150, 1590, Kolombreedte - 300, 540);
     cmdWisOpname =
         WeekKnop(fraOpname, QStringLiteral("cmdWisOpname"), QStringLiteral("Wis opname"), knopFont, Lichtgrijs);
-    ZetPlaats(cmdWisOpname, 150, 2205, 2580, 540);
+    ZetPlaats(cmdWisOpname, 150, 2205, Kolombreedte - 300, 540);
     lblOpnameUitleg =
         MaakLabel(fraOpname, QStringLiteral("lblOpnameUitleg"), QString(), Lettertype(Arial, 9.75), Grijs);
     lblOpnameUitleg->setWordWrap(true);
     lblOpnameUitleg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ZetPlaats(lblOpnameUitleg, 150, 2820, 2580, 870);
+    ZetPlaats(lblOpnameUitleg, 150, 2820, Kolombreedte - 300, 750);
 
     cmdOpen = WeekKnop(this, QStringLiteral("cmdOpen"), QStringLiteral("Open ..."), knopFont, Lichtgrijs);
     cmdOpen->setToolTip(QStringLiteral("Een lijst openen die je van iemand kreeg (.valtekst)"));
-    ZetPlaats(cmdOpen, 240, 7680, 2100, 540);
+    ZetPlaats(cmdOpen, 240, 7380, 2100, 540);
     cmdBewaarAls =
         WeekKnop(this, QStringLiteral("cmdBewaarAls"), QStringLiteral("Bewaar als ..."), knopFont, Lichtgrijs);
     cmdBewaarAls->setToolTip(QStringLiteral("De lijst, met de opnamen, als bestand om te delen"));
-    ZetPlaats(cmdBewaarAls, 2520, 7680, 2400, 540);
+    ZetPlaats(cmdBewaarAls, 2520, 7380, 2400, 540);
     cmdAfdrukken =
         WeekKnop(this, QStringLiteral("cmdAfdrukken"), QStringLiteral("Afdrukken"), knopFont, Lichtgrijs);
     cmdAfdrukken->setToolTip(QStringLiteral("Een werkblad: elk woord met zijn zin, en een blad om te oefenen"));
-    ZetPlaats(cmdAfdrukken, 5100, 7680, 2100, 540);
+    ZetPlaats(cmdAfdrukken, 5100, 7380, 2100, 540);
     cmdOvernemen = WeekKnop(this, QStringLiteral("cmdOvernemen"), QStringLiteral("Overnemen"), knopFont, Groen);
-    ZetPlaats(cmdOvernemen, 240, 7680, 2400, 540);
+    ZetPlaats(cmdOvernemen, 240, 7380, 2400, 540);
     cmdNietOvernemen =
         WeekKnop(this, QStringLiteral("cmdNietOvernemen"), QStringLiteral("Niet overnemen"), knopFont, Lichtgrijs);
-    ZetPlaats(cmdNietOvernemen, 2820, 7680, 2700, 540);
+    ZetPlaats(cmdNietOvernemen, 2820, 7380, 2700, 540);
     cmdOvernemen->hide();
     cmdNietOvernemen->hide();
     cmdSluiten =
         WeekKnop(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), Lettertype(Arial, 15.75), Groen);
-    ZetPlaats(cmdSluiten, 9960, 7650, 1800, 600);
+    ZetPlaats(cmdSluiten, rechts + Kolombreedte - 1800, 7350, 1800, 600);
+    // Escape closes as "Sluiten" does, once a cell being typed in has taken
+    // its own Escape; Enter belongs to the table, or to the button that has
+    // the focus.
+    ZetVenstertoetsen(this, cmdSluiten);
 
     connect(tblWoorden, &QTableWidget::itemChanged, this, &frmWeekwoorden::CelGewijzigd);
+    // A row as high as its wrapped sentence or categories need, whenever one
+    // changes or the columns get their width.
+    connect(tblWoorden->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& van, const QModelIndex& tot) {
+                if (heleTabel)
+                    return;
+                if (van.column() <= KolWoord)
+                    VerdeelKolommen();
+                for (int rij = van.row(); rij <= tot.row(); ++rij)
+                    PasRijAan(rij);
+            });
+    connect(tblWoorden->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int kolom) {
+        if (kolom == KolZin || kolom == KolCategorie)
+            for (int rij = 0; rij < tblWoorden->rowCount(); ++rij)
+                PasRijAan(rij);
+    });
     connect(tblWoorden, &QTableWidget::currentCellChanged, this, [this] {
         // A recording belongs to the word it was started for.
         if (!opnameWoord.isEmpty())
@@ -282,7 +338,6 @@ frmWeekwoorden::frmWeekwoorden(QWidget* ouder, const QString& woordenboek)
     connect(cmdOvernemen, &QPushButton::clicked, this, &frmWeekwoorden::Overnemen);
     connect(cmdNietOvernemen, &QPushButton::clicked, this, &frmWeekwoorden::NaarEditor);
     connect(cmdSluiten, &QPushButton::clicked, this, &QWidget::close);
-    SluitMetEscape(this, [this] { close(); });
     // What a screen reader says of each control beside its name.
     tblWoorden->setAccessibleDescription(QStringLiteral("Een woord in elke rij, met een zin voor het dictee als je "
                                                         "wilt. Tab gaat naar de volgende cel."));
@@ -304,6 +359,11 @@ frmWeekwoorden::~frmWeekwoorden()
     // commits as it goes, or the recorder as it stops, must not reach them.
     tblWoorden->blockSignals(true);
     tblWoorden->removeEventFilter(this);
+    tblWoorden->viewport()->removeEventFilter(this);
+    // The table's model and header tell of their end too, after this part
+    // of the window is gone: the rows' heights are nothing to mind then.
+    tblWoorden->model()->disconnect(this);
+    tblWoorden->horizontalHeader()->disconnect(this);
     if (opname)
         opname->disconnect();
     // Joined here, while the window still is one: a result it sends
@@ -366,9 +426,43 @@ void frmWeekwoorden::ToonVoorstel(const QList<Weekwoord>& nieuw, const QMap<QStr
     tblWoorden->setCurrentCell(0, KolWoord);
 }
 
+void frmWeekwoorden::VerdeelKolommen()
+{
+    // Half of what the word and its marks leave goes to the categories: at
+    // least their longest word, which cannot wrap, and no more than their
+    // longest name, which then needs no second line; the sentence takes
+    // the rest.
+    const QFontMetrics maat(tblWoorden->font());
+    const int marge = 2 * (tblWoorden->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 2;
+    int langsteWoord = 0;
+    int langsteNaam = 0;
+    for (const Categorie categorie : AlleCategorieen()) {
+        const QString naam = CategorieNaam(categorie);
+        langsteNaam = std::max(langsteNaam, maat.horizontalAdvance(naam));
+        for (const QString& woord : naam.split(u' '))
+            langsteWoord = std::max(langsteWoord, maat.horizontalAdvance(woord + QLatin1Char(',')));
+    }
+    // The words' column as wide as the longest word, within bounds.
+    int langsteInLijst = 0;
+    for (const Weekwoord& woord : std::as_const(woorden))
+        langsteInLijst = std::max(langsteInLijst, maat.horizontalAdvance(woord.woord));
+    tblWoorden->setColumnWidth(KolWoord, std::clamp(langsteInLijst + marge, Pixels(1500), Pixels(2700)));
+    const int vrij = tblWoorden->viewport()->width() - tblWoorden->columnWidth(KolWoord)
+                     - tblWoorden->columnWidth(KolSpelling) - tblWoorden->columnWidth(KolOpname);
+    tblWoorden->setColumnWidth(KolCategorie, std::clamp(vrij / 2, langsteWoord + marge, langsteNaam + marge));
+}
+
+void frmWeekwoorden::PasRijAan(int rij)
+{
+    tblWoorden->resizeRowToContents(rij);
+    if (tblWoorden->rowHeight(rij) < RijHoogte)
+        tblWoorden->setRowHeight(rij, RijHoogte);
+}
+
 void frmWeekwoorden::VulTabel()
 {
     vullen = true;
+    heleTabel = true;
     tblWoorden->clearContents();
     tblWoorden->setRowCount(woorden.size() + (voorstel ? 0 : 1));
     tblWoorden->setEditTriggers(voorstel
@@ -383,6 +477,10 @@ void frmWeekwoorden::VulTabel()
         tblWoorden->setItem(rij, KolCategorie, Merk());
         ZetRij(rij);
     }
+    heleTabel = false;
+    VerdeelKolommen();
+    for (int rij = 0; rij < tblWoorden->rowCount(); ++rij)
+        PasRijAan(rij);
     vullen = false;
     for (const Weekwoord& woord : woorden)
         Controleer(woord.woord);
@@ -754,6 +852,8 @@ bool frmWeekwoorden::eventFilter(QObject* object, QEvent* gebeurtenis)
             return true;
         }
     }
+    if (object == tblWoorden->viewport() && gebeurtenis->type() == QEvent::Resize)
+        VerdeelKolommen();
     return QWidget::eventFilter(object, gebeurtenis);
 }
 

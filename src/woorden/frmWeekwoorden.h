@@ -122,6 +122,10 @@ protected:
 private:
 
     void VulTabel();
+    // The categories' column as wide as the room allows them, the sentence's
+    // the rest; each row as high as its wrapped text.
+    void VerdeelKolommen();
+    void PasRijAan(int rij);
     void ZetRij(int rij);
     void ZetSpellingMerk(int rij);
     void ZetOpnameMerk(int rij);
@@ -164,6 +168,8 @@ private:
     // A save that failed is told once, until one succeeds again.
     bool bewarenMislukt = false;
     bool vullen = false;
+    // The whole table is being filled: its rows get their heights at the end.
+    bool heleTabel = false;
     QHash<QString, Spelling> spellingen;
     QString woordenboekPad;
     std::unique_ptr<Spellingcontrole> controleur;

@@ -41,8 +41,9 @@ bool frmWeekwoorden::BewaarAls(const QString& pad)
     if (SchrijfHeel(pad, inhoud))
         return true;
     MsgBox(this,
-           QStringLiteral("Het bestand %1 kon niet bewaard worden.").arg(Aanhalen(QDir::toNativeSeparators(pad))),
-           Knoppen::OK, Pictogram::Uitroep, Titel);
+           QStringLiteral("Het bestand %1 kon niet bewaard worden in %2.")
+               .arg(Aanhalen(QFileInfo(pad).fileName()), MapInWoorden(pad)),
+           Knoppen::OK, Pictogram::Uitroep, Titel, QDir::toNativeSeparators(pad));
     return false;
 }
 

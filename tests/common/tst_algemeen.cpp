@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cerrno>
@@ -284,6 +285,44 @@ private slots:
         // Qt may warn first, on a machine without a runtime folder.
         QVERIFY2(foutBegin.isEmpty() ? !fout.contains(QStringLiteral("valtekst")) : fout.contains(foutBegin),
                  qPrintable(fout));
+    }
+
+    // A message names a folder as a parent finds it; a path would tell
+    // little, and belongs in the details.
+    void mapInWoorden_data()
+    {
+        QTest::addColumn<QString>("pad");
+        QTest::addColumn<QString>("woorden");
+        const QString thuis = QDir::homePath();
+        const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString bureaublad = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        const QString docNaam = QFileInfo(documenten).fileName();
+        QTest::newRow("de map van het spel") << QStringLiteral("@/Data/leerboek.sqlite")
+                                             << QStringLiteral("de map waarin Valtekst zijn gegevens bewaart");
+        QTest::newRow("documenten") << documenten + QStringLiteral("/klas.csv") << QStringLiteral("de map ") + docNaam;
+        QTest::newRow("map in documenten") << documenten + QStringLiteral("/Week 12/lijst.valtekst")
+                                           << QStringLiteral("de map Week 12 in ") + docNaam;
+        QTest::newRow("bureaublad") << bureaublad + QStringLiteral("/lijst.valtekst")
+                                    << QStringLiteral("het bureaublad");
+        QTest::newRow("USB-stick") << QStringLiteral("/media/juf/KLAS3B/lijst.valtekst")
+                                   << QStringLiteral("de USB-stick of schijf KLAS3B");
+        QTest::newRow("map op een USB-stick") << QStringLiteral("/run/media/juf/KLAS3B/week/lijst.valtekst")
+                                              << QStringLiteral("de map week op de USB-stick of schijf KLAS3B");
+        QTest::newRow("persoonlijke map") << thuis + QStringLiteral("/lijst.valtekst")
+                                          << QStringLiteral("je persoonlijke map");
+        QTest::newRow("map in de persoonlijke map") << thuis + QStringLiteral("/Lijsten/lijst.valtekst")
+                                                    << QStringLiteral("de map Lijsten in je persoonlijke map");
+        QTest::newRow("elders") << QStringLiteral("/srv/school/lijst.valtekst") << QStringLiteral("de map school");
+        QTest::newRow("de hoofdmap") << QStringLiteral("/lijst.valtekst")
+                                     << QStringLiteral("de hoofdmap van de computer");
+    }
+    void mapInWoorden()
+    {
+        QFETCH(QString, pad);
+        QFETCH(QString, woorden);
+        SpeelMap map;
+        pad.replace(QStringLiteral("@"), map.path());
+        QCOMPARE(MapInWoorden(pad), woorden);
     }
 
     void willekeurigGetalBlijftBinnenEnDektAlles()

@@ -1,7 +1,7 @@
 // The committed skyline pictures: the falling dark blue word must stay
 // readable on the two play pictures, and the goodbye picture must be there;
-// each has a double-size twin for scaled screens that must be that very
-// picture, whole, at exactly twice the pixels.
+// each has a double-size and a quadruple twin for scaled screens that must
+// be that very picture, whole, at exactly twice and four times the pixels.
 
 #include "Contrast.h"
 
@@ -51,11 +51,11 @@ double GemiddeldVerschil(const QImage& a, const QImage& b)
     return verschil / (3.0 * een.width() * een.height());
 }
 
-// The twin brought back to the ordinary size, as a scaled screen at ratio 1
-// would show it.
-QImage Verkleind(const QImage& dubbel)
+// A twin of `keer` times the pixels brought back to the ordinary size, as a
+// screen at ratio 1 would show it.
+QImage Verkleind(const QImage& tweeling, int keer)
 {
-    return dubbel.scaled(dubbel.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return tweeling.scaled(tweeling.size() / keer, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Below this mean difference the twin is the same picture: JPEG noise and the
@@ -108,6 +108,8 @@ void TestSkyline::Leesbaar_data()
     QTest::newRow("skyline2") << BeeldPad("skyline2.jpg") << 1;
     QTest::newRow("skyline1@2x") << BeeldPad("skyline1@2x.jpg") << 2;
     QTest::newRow("skyline2@2x") << BeeldPad("skyline2@2x.jpg") << 2;
+    QTest::newRow("skyline1@4x") << BeeldPad("skyline1@4x.jpg") << 4;
+    QTest::newRow("skyline2@4x") << BeeldPad("skyline2@4x.jpg") << 4;
 }
 
 void TestSkyline::Leesbaar()
@@ -156,28 +158,34 @@ void TestSkyline::DubbelIsHetzelfdeBeeld_data()
 {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QString>("ander");
-    QTest::newRow("skyline1") << QStringLiteral("skyline1") << QStringLiteral("skyline2");
-    QTest::newRow("skyline2") << QStringLiteral("skyline2") << QStringLiteral("skyline3");
-    QTest::newRow("skyline3") << QStringLiteral("skyline3") << QStringLiteral("skyline1");
+    QTest::addColumn<int>("keer");
+    for (const int keer : {2, 4}) {
+        const QByteArray staart = "@" + QByteArray::number(keer) + "x";
+        QTest::newRow("skyline1" + staart) << QStringLiteral("skyline1") << QStringLiteral("skyline2") << keer;
+        QTest::newRow("skyline2" + staart) << QStringLiteral("skyline2") << QStringLiteral("skyline3") << keer;
+        QTest::newRow("skyline3" + staart) << QStringLiteral("skyline3") << QStringLiteral("skyline1") << keer;
+    }
 }
 
 void TestSkyline::DubbelIsHetzelfdeBeeld()
 {
     QFETCH(QString, naam);
     QFETCH(QString, ander);
+    QFETCH(int, keer);
     auto pad = [](const QString& n) { return QStringLiteral(VALTEKST_BRONMAP "/Beeld/") + n; };
+    const QString staart = QStringLiteral("@%1x.jpg").arg(keer);
     const QImage enkel(pad(naam + QStringLiteral(".jpg")));
-    const QImage dubbel(pad(naam + QStringLiteral("@2x.jpg")));
+    const QImage dubbel(pad(naam + staart));
     QVERIFY(!enkel.isNull() && !dubbel.isNull());
-    QCOMPARE(dubbel.size(), enkel.size() * 2);
+    QCOMPARE(dubbel.size(), enkel.size() * keer);
 
     // A JPEG cut short still decodes, grey below the cut; its end marker
     // shows it whole.
-    QFile bestand(pad(naam + QStringLiteral("@2x.jpg")));
+    QFile bestand(pad(naam + staart));
     QVERIFY(bestand.open(QIODevice::ReadOnly));
     QVERIFY(bestand.readAll().endsWith(QByteArrayLiteral("\xFF\xD9")));
 
-    const QImage verkleind = Verkleind(dubbel);
+    const QImage verkleind = Verkleind(dubbel, keer);
     const double zelfde = GemiddeldVerschil(verkleind, enkel);
     QVERIFY2(zelfde < ZelfdeBeeld, qPrintable(QStringLiteral("mean difference %1").arg(zelfde, 0, 'f', 2)));
     // The measure tells a picture from itself two pixels over and from

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -408,31 +409,125 @@ private slots:
         }
     }
 
-    // Each missed word names its categories with their rules, as plain
-    // text; a word no list names gets no line.
-    void vensterNoemtDeCategorieVanElkWoord()
+    // Beside the words each of their categories once, with its rule and the
+    // missed words it holds, as plain text; no rule repeats under the words,
+    // and a word no list names is in no rule.
+    void elkeRegelEenKeerNaastDeWoorden()
     {
         Foutjeslijst lijst;
         lijst.Fout(QStringLiteral("hond"), QStringLiteral("hont"));
         lijst.TeLaat(QStringLiteral("<b>vreemd</b>"));
         lijst.Fout(QStringLiteral("kam"), QStringLiteral("kan"));
+        lijst.Fout(QStringLiteral("bed"), QStringLiteral("bet"));
+        lijst.Fout(QStringLiteral("hond"), QStringLiteral("hondt"));
         const Categoriezoeker zoeker = [](const QString& woord) {
-            if (woord == QLatin1String("hond"))
+            if (woord == QLatin1String("hond") || woord == QLatin1String("bed"))
                 return CategorieSet{Categorie::Langermaak};
             return woord == QLatin1String("kam") ? CategorieSet{Categorie::Hak} : CategorieSet();
         };
         frmFoutjes venster;
         venster.Toon(lijst, zoeker);
+        QVERIFY(!venster.scrRegels->isHidden());
         QTextDocument document;
+        document.setHtml(venster.lblRegels->text());
+        const QString regels = document.toPlainText();
+        QCOMPARE(regels.count(CategorieRegel(Categorie::Langermaak)), 1);
+        QCOMPARE(regels.count(CategorieRegel(Categorie::Hak)), 1);
+        QVERIFY(regels.contains(QStringLiteral("langermaakwoorden\n") + CategorieRegel(Categorie::Langermaak)
+                                + QStringLiteral("\nhond, bed")));
+        QVERIFY(regels.contains(QStringLiteral("hakwoorden\n") + CategorieRegel(Categorie::Hak)
+                                + QStringLiteral("\nkam")));
+        QVERIFY(!regels.contains(QStringLiteral("vreemd")));
+        // The list holds the words and what was typed, and no rule.
         document.setHtml(venster.lblLijst->text());
-        const QString tekst = document.toPlainText();
-        QVERIFY(tekst.contains(QStringLiteral("langermaakwoorden: ") + CategorieRegel(Categorie::Langermaak)));
-        QVERIFY(tekst.contains(QStringLiteral("hakwoorden: ") + CategorieRegel(Categorie::Hak)));
-        QVERIFY(tekst.contains(QStringLiteral("<b>vreemd</b>")));
-        // The word with none is followed straight by the next word.
-        const qsizetype vreemd = tekst.indexOf(QStringLiteral("<b>vreemd</b>"));
-        QVERIFY(tekst.indexOf(QStringLiteral("woorden"), vreemd) > tekst.indexOf(QStringLiteral("kam"), vreemd));
-        QCOMPARE(tekst.count(QStringLiteral("woorden: ")), 2);
+        const QString woorden = document.toPlainText();
+        QVERIFY(woorden.contains(QStringLiteral("<b>vreemd</b>")));
+        QVERIFY(!woorden.contains(CategorieRegel(Categorie::Langermaak)));
+        QCOMPARE(LeesRijen(venster.lblLijst).size(), 5);
+
+        // Without a category the words take the whole width.
+        const int smal = venster.scrLijst->width();
+        venster.Toon(lijst);
+        QVERIFY(venster.scrRegels->isHidden());
+        QVERIFY(venster.scrLijst->width() > smal);
+    }
+
+    // An answer that shares few letters with the word: the right spelling
+    // keeps the colour of a right word, the letters to learn underlined
+    // and never red; what was typed shows its wrong letters, if any, in red.
+    void goedeSpellingBlijftGoedBijWeinigGelijkeLetters_data()
+    {
+        QTest::addColumn<QString>("woord");
+        QTest::addColumn<QString>("getikt");
+        QTest::newRow("snoepgoed") << "snoepgoed" << "snupgut";
+        QTest::newRow("broodtrommel") << "broodtrommel" << "brotromel";
+        QTest::newRow("een letter") << "olifant" << "olifnt";
+    }
+    void goedeSpellingBlijftGoedBijWeinigGelijkeLetters()
+    {
+        QFETCH(QString, woord);
+        QFETCH(QString, getikt);
+        Foutjeslijst lijst;
+        lijst.Fout(woord, getikt);
+        frmFoutjes venster;
+        venster.Toon(lijst);
+        QTextDocument doc;
+        doc.setDefaultFont(venster.lblLijst->font());
+        doc.setHtml(venster.lblLijst->text());
+        const auto* tabel = qobject_cast<QTextTable*>(doc.rootFrame()->childFrames().value(0));
+        QVERIFY(tabel);
+        // The letters underlined in the word are exactly the ones the
+        // answer left out or changed.
+        QString onderstreept;
+        bool rood = false;
+        const QTextBlock blok = tabel->cellAt(0, 0).firstCursorPosition().block();
+        for (auto stuk = blok.begin(); !stuk.atEnd(); ++stuk) {
+            const QTextCharFormat vorm = stuk.fragment().charFormat();
+            rood = rood || vorm.foreground().color() == QColor(Qt::red);
+            onderstreept += QString(stuk.fragment().text().size(), vorm.fontUnderline() ? u'^' : u'.');
+        }
+        QVERIFY(!rood);
+        QCOMPARE(onderstreept, Streepjes(OntbrekendeLetters(woord, getikt)));
+        QVERIFY(onderstreept.contains(u'^'));
+        const QTextBlock getiktBlok = tabel->cellAt(0, 1).firstCursorPosition().block();
+        bool getiktRood = false;
+        for (auto stuk = getiktBlok.begin(); !stuk.atEnd(); ++stuk)
+            getiktRood = getiktRood || stuk.fragment().charFormat().foreground().color() == QColor(Qt::red);
+        // Red in what was typed exactly where a letter there is wrong.
+        QCOMPARE(getiktRood, VerschillendeLetters(getikt, woord).contains(true));
+    }
+
+    // Escape closes as "Sluiten" does; Enter practises the words, unless
+    // another button has the focus, which Enter then presses.
+    void escapeSluitEnEnterOefent()
+    {
+        Foutjeslijst lijst;
+        lijst.Fout(QStringLiteral("olifant"), QStringLiteral("olifnt"));
+        frmFoutjes venster;
+        QSignalSpy oefenen(&venster, &frmFoutjes::Oefenen);
+        venster.Toon(lijst);
+        venster.show();
+        QTest::keyClick(venster.scrLijst, Qt::Key_Escape);
+        QVERIFY(!venster.isVisible());
+        QCOMPARE(oefenen.size(), 0);
+
+        venster.show();
+        venster.cmdSluiten->setFocus();
+        QTest::keyClick(venster.cmdSluiten, Qt::Key_Return);
+        QVERIFY(!venster.isVisible());
+        QCOMPARE(oefenen.size(), 0);
+
+        venster.show();
+        venster.scrLijst->setFocus();
+        // Held on from the box before, the key does not press.
+        QKeyEvent herhaald(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(venster.scrLijst, &herhaald);
+        QVERIFY(venster.isVisible());
+        QCOMPARE(oefenen.size(), 0);
+        QTest::keyClick(venster.scrLijst, Qt::Key_Return);
+        QCOMPARE(oefenen.size(), 1);
+        QVERIFY(!venster.isVisible());
+        QCOMPARE(oefenen.first().first().toStringList(), QStringList{QStringLiteral("olifant")});
     }
 
     // The class's file names each series' missed words' categories once,

@@ -926,7 +926,7 @@ private slots:
         const QString lijst = venster->lblLijst->text();
         QVERIFY(lijst.contains(QStringLiteral("te laat")));
         QVERIFY(lijst.contains(QStringLiteral("je typte: ")));
-        QVERIFY(lijst.contains(CategorieRegel(Categorie::Klankgroep).toHtmlEscaped()));
+        QVERIFY(venster->lblRegels->text().contains(CategorieRegel(Categorie::Klankgroep).toHtmlEscaped()));
         QCOMPARE(venster->OefenWoorden(), QStringList{QStringLiteral("appel")});
         QVERIFY(Gereed());
 
@@ -1070,9 +1070,12 @@ private:
             QVERIFY(scherm->lblCategorie->text().startsWith(QStringLiteral("langermaakwoorden: ")
                                                             + CategorieRegel(Categorie::Langermaak)));
             QCOMPARE(scherm->lblCategorie->text().contains(QStringLiteral("uit alle niveaus")), uitAlleNiveaus);
-            // Between the ground and the icons: no falling word reaches it.
+            // Below the ground, beside the icons and above the field's
+            // bottom line: no falling word reaches it.
+            const QRect regel = scherm->lblCategorie->geometry();
             QVERIFY(Top(scherm->lblCategorie) > 6120 + 510);
-            QVERIFY(Top(scherm->lblCategorie) + Hoogte(scherm->lblCategorie) <= 7440);
+            QVERIFY(!regel.intersects(scherm->shp1->geometry()));
+            QVERIFY(regel.bottom() < scherm->Line1->y());
         }
     }
 

@@ -381,7 +381,7 @@ private slots:
 
         // The door: the question, the top ten, the goodbye.
         QVERIFY(TabNaar(scherm->imgSluiten));
-        hulp.plan.push_back({QStringLiteral("EINDE VAN 'VOLBRIK'."), {}});
+        hulp.plan.push_back({QStringLiteral("EINDE VAN 'VALTEKST'."), {}});
         Druk(Qt::Key_Space);
         frmScores1* scores = frmScores1::Geladen();
         QVERIFY(scores && scores->isVisible());

@@ -267,6 +267,8 @@ private slots:
         QCOMPARE(bericht.pictogram, Pictogram::Kritiek);
         QCOMPARE(bericht.knoppen, Knoppen::OK);
         QCOMPARE(bericht.tekst, QString::number(ENOENT) + tekst + "\r\n" + padTekst);
+        // Where the game looked is in the details, for a parent to check.
+        QCOMPARE(bericht.details, QDir::toNativeSeparators(map->filePath(QStringLiteral("Data/") + bestand)));
         // The failed read leaves the old entry to be picked.
         QCOMPARE(KiesWoord(lijst), QStringLiteral("oud"));
     }

@@ -555,6 +555,8 @@ private slots:
 
         QVERIFY(!gelukt);
         QVERIFY2(fout.contains(QStringLiteral("uitvoer.csv")), qPrintable(fout));
+        // By its name, not its whole path, which tells a teacher little.
+        QVERIFY2(!fout.contains(map.path()), qPrintable(fout));
         QCOMPARE(QDir(map.filePath(QStringLiteral("klas"))).entryList(QDir::AllEntries | QDir::Hidden), ervoor);
         QVERIFY(!QFileInfo::exists(map.filePath(QStringLiteral("weg"))));
         if (hoe == u"bestand in de weg")

@@ -87,6 +87,60 @@ class TestFrmVoortgang : public QObject
 {
     Q_OBJECT
 private slots:
+    // A child who began a few days ago sees those days spread over the
+    // chart, a week long with a label every other day, not crowded into its
+    // right edge beside weeks of nothing.
+    void weinigDagenSpreidenOverDeGrafiek()
+    {
+        const Voortgang bo = MaakVoortgang(QStringLiteral("Bo"), QDate(2024, 3, 10),
+                                           [](int i) { return i >= 27 ? 5 : 0; }, [](int i) { return i == 28 ? 2 : 0; });
+        frmVoortgang venster;
+        venster.Toon(bo);
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&venster));
+        QStackedBarSeries* reeks = Reeks(venster);
+        QVERIFY(reeks);
+        QCOMPARE(Waarden(Staven(reeks, QStringLiteral("goed"))), (QList<qreal>{0, 0, 0, 0, 5, 5, 5}));
+        QCOMPARE(Waarden(Staven(reeks, QStringLiteral("gemist"))), (QList<qreal>{0, 0, 0, 0, 0, 2, 0}));
+        auto* xAs = qobject_cast<QCategoryAxis*>(venster.chtDagen->chart()->axes(Qt::Horizontal).value(0));
+        QVERIFY(xAs);
+        QCOMPARE(xAs->categoriesLabels(),
+                 (QStringList{"4 mrt", "6 mrt", "8 mrt", "vandaag"}));
+        // The three days played take well over a third of the chart's width.
+        QChart* grafiek = venster.chtDagen->chart();
+        const QRectF vlak = grafiek->plotArea();
+        const qreal begin = grafiek->mapToPosition(QPointF(3.5, 0), reeks).x();
+        QVERIFY2(vlak.right() - begin > vlak.width() / 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(vlak.right() - begin).arg(vlak.width())));
+    }
+
+    // Escape closes the window as "Sluiten" does, and so does Enter; with
+    // "Vergeet ..." in focus Enter asks, and the safe answer keeps all.
+    void escapeEnEnterSluiten()
+    {
+        GescripteBerichten berichten;
+        berichten.knopAntwoorden.push_back(Knop::Nee);
+        frmVoortgang venster;
+        QSignalSpy vergeet(&venster, &frmVoortgang::Vergeet);
+        venster.Toon(MaakVoortgang(QStringLiteral("Mo"), QDate(2024, 3, 10), [](int) { return 1; },
+                                   [](int) { return 0; }));
+        venster.show();
+        QTest::keyClick(venster.chtDagen, Qt::Key_Escape);
+        QVERIFY(!venster.isVisible());
+
+        venster.show();
+        venster.cmdVergeet->setFocus();
+        QTest::keyClick(venster.cmdVergeet, Qt::Key_Return);
+        QCOMPARE(berichten.berichten.size(), 1);
+        QVERIFY(venster.isVisible());
+        QCOMPARE(vergeet.size(), 0);
+
+        venster.chtDagen->setFocus();
+        QTest::keyClick(venster.chtDagen, Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!venster.isVisible());
+        QCOMPARE(vergeet.size(), 0);
+    }
+
     // Each bar is that day's words, under a label of its own day; a second
     // Toon shows the new child's figures, not both children's.
     void figurenZijnDieVanHetKind()
@@ -109,10 +163,11 @@ private slots:
         QBarSet* goed = Staven(reeks, QStringLiteral("goed"));
         QBarSet* gemist = Staven(reeks, QStringLiteral("gemist"));
         QVERIFY(goed && gemist);
+        // From the first day played on: the first of the 30 had no answer.
         QList<qreal> verwachtGoed;
         QList<qreal> verwachtGemist;
         int hoogste = 0;
-        for (const Voortgang::Dag& dag : anna.dagen) {
+        for (const Voortgang::Dag& dag : anna.dagen.mid(1)) {
             verwachtGoed.append(dag.goed);
             verwachtGemist.append(dag.gemist);
             hoogste = std::max(hoogste, dag.goed + dag.gemist);
@@ -127,8 +182,8 @@ private slots:
         QVERIFY(xAs);
         QCOMPARE(xAs->categoriesLabels(),
                  (QStringList{"11 feb", "18 feb", "25 feb", "3 mrt", "vandaag"}));
-        QCOMPARE(xAs->endValue(QStringLiteral("11 feb")), 1.0);
-        QCOMPARE(xAs->endValue(QStringLiteral("vandaag")), 29.0);
+        QCOMPARE(xAs->endValue(QStringLiteral("11 feb")), 0.0);
+        QCOMPARE(xAs->endValue(QStringLiteral("vandaag")), 28.0);
         // Whole words on the y axis, and room for the highest bar.
         const auto* yAs = qobject_cast<QValueAxis*>(venster.chtDagen->chart()->axes(Qt::Vertical).value(0));
         QVERIFY(yAs);
@@ -157,8 +212,9 @@ private slots:
         venster.Toon(bo);
         reeks = Reeks(venster);
         QVERIFY(reeks);
-        QCOMPARE(Waarden(Staven(reeks, QStringLiteral("goed"))).value(29), 40.0);
-        QCOMPARE(Waarden(Staven(reeks, QStringLiteral("gemist"))), QList<qreal>(30, 0.0));
+        // Played today alone: the chart is the last week, today's bar last.
+        QCOMPARE(Waarden(Staven(reeks, QStringLiteral("goed"))), (QList<qreal>{0, 0, 0, 0, 0, 0, 40}));
+        QCOMPARE(Waarden(Staven(reeks, QStringLiteral("gemist"))), QList<qreal>(7, 0.0));
         QVERIFY(qobject_cast<QValueAxis*>(venster.chtDagen->chart()->axes(Qt::Vertical).value(0))->max() >= 40);
         QCOMPARE(venster.lblVak3->text(), QStringLiteral("2 woorden"));
         QCOMPARE(LeesLijst(venster.lblMoeilijk), (QList<QStringList>{{"Geen lastige woorden!"}}));

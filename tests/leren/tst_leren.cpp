@@ -833,8 +833,12 @@ private slots:
         QCOMPARE(berichten.berichten.at(0).titel, QStringLiteral("LEERBOEK BESCHADIGD"));
         QVERIFY(nogOpZijnPlaats);
         const QString opzij = map.filePath(QStringLiteral("Data/leerboek-kapot-2026-12-14.sqlite"));
-        QVERIFY2(berichten.berichten.at(0).tekst.contains(QDir::toNativeSeparators(opzij)),
+        // The new name and the folder in words; the whole path only in the details.
+        QVERIFY2(berichten.berichten.at(0).tekst.contains(QStringLiteral("' leerboek-kapot-2026-12-14.sqlite '")),
                  qPrintable(berichten.berichten.at(0).tekst));
+        QVERIFY2(!berichten.berichten.at(0).tekst.contains(map.path()), qPrintable(berichten.berichten.at(0).tekst));
+        QVERIFY2(berichten.berichten.at(0).details.contains(QDir::toNativeSeparators(opzij)),
+                 qPrintable(berichten.berichten.at(0).details));
         QCOMPARE(Inhoud(opzij), kapot);
         r.record.KiesKind(QStringLiteral("Lotte"));
         r.record.Bewaar(QStringLiteral("schelp"), 1, QString(), Uitkomst::TeLaat, 100);
@@ -885,8 +889,12 @@ private slots:
         QCOMPARE(berichten.berichten.at(0).titel, QStringLiteral("LEERBOEK BESCHADIGD"));
         QVERIFY(nogOpZijnPlaats);
         const QString opzij = map.filePath(QStringLiteral("Data/leerboek-kapot-2026-12-14.sqlite"));
-        QVERIFY2(berichten.berichten.at(0).tekst.contains(QDir::toNativeSeparators(opzij)),
+        // The new name and the folder in words; the whole path only in the details.
+        QVERIFY2(berichten.berichten.at(0).tekst.contains(QStringLiteral("' leerboek-kapot-2026-12-14.sqlite '")),
                  qPrintable(berichten.berichten.at(0).tekst));
+        QVERIFY2(!berichten.berichten.at(0).tekst.contains(map.path()), qPrintable(berichten.berichten.at(0).tekst));
+        QVERIFY2(berichten.berichten.at(0).details.contains(QDir::toNativeSeparators(opzij)),
+                 qPrintable(berichten.berichten.at(0).details));
         QCOMPARE(Inhoud(opzij), kapot);
 
         QVERIFY(r.record.WachtOpSchrijven(10000));

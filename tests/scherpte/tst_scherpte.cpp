@@ -1,8 +1,9 @@
 // The pictures on a screen that Qt scales up: the drawn ones are painted at
 // the screen's device pixel ratio (all but the mouse cursor's), the stored ones come from their
-// double-size twins, and all keep their place and size in the layout. The
-// program runs at Qt's scale factor 2 unless its environment sets another;
-// at factor 1 everything must be as it always was.
+// larger twins, and all keep their place and size in the layout. The
+// program runs at Qt's scale factor 2 unless its environment sets another
+// (a 4K screen's 3.78 in one run); at factor 1 everything must be as it
+// always was.
 
 #include "Fixtures.h"
 #include "GescripteBerichten.h"
@@ -10,6 +11,7 @@
 #include "game/frmValtekst.h"
 #include "screens/Handcursor.h"
 #include "screens/Logo.h"
+#include "screens/Scroller.h"
 #include "screens/frmHelp.h"
 
 #include <QApplication>
@@ -20,6 +22,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -138,45 +141,68 @@ private slots:
         const QImage& beeld = help.picEinde->Beeld();
         QCOMPARE(beeld.devicePixelRatio(), factor);
         QCOMPARE(beeld.size(), binnen * factor);
-        QCOMPARE(help.Verschuiving, binnen.height() - 1);
+        QCOMPARE(help.Verschuiving, HelpBeginVerschuiving - 2);
     }
 
     // The skyline fills its frame with the device pixels the screen has
-    // there, from the twin whenever the screen is scaled up and the twin is
-    // sound, and from the ordinary picture otherwise: never a failure.
+    // there: from the quadruple twin where the screen shows more than twice
+    // the pixels (a 4K screen), from the double one where it shows more than
+    // once, each only when it is sound, and from the ordinary picture
+    // otherwise: never a failure.
     void skylineUitDeTweelingAlsDieDeugt_data()
     {
         QTest::addColumn<QByteArray>("tweeling");
         QTest::addColumn<bool>("deugt");
+        QTest::addColumn<QByteArray>("viervoud");
+        QTest::addColumn<bool>("viervoudDeugt");
         const QByteArray dubbel = Jpeg(QSize(1600, 1122), Qt::blue);
-        QTest::newRow("tweeling") << dubbel << true;
-        QTest::newRow("geen tweeling") << QByteArray() << false;
-        QTest::newRow("tweeling een rij te kort") << Jpeg(QSize(1600, 1121), Qt::blue) << false;
-        QTest::newRow("tweeling gewoon groot") << Jpeg(QSize(800, 561), Qt::blue) << false;
-        QTest::newRow("tweeling afgebroken") << dubbel.left(dubbel.size() / 2) << false;
-        QTest::newRow("tweeling is rommel") << QByteArray("rommel") << false;
+        const QByteArray vier = Jpeg(QSize(3200, 2244), Qt::green);
+        QTest::newRow("tweeling") << dubbel << true << QByteArray() << false;
+        QTest::newRow("geen tweeling") << QByteArray() << false << QByteArray() << false;
+        QTest::newRow("tweeling een rij te kort") << Jpeg(QSize(1600, 1121), Qt::blue) << false << QByteArray() << false;
+        QTest::newRow("tweeling gewoon groot") << Jpeg(QSize(800, 561), Qt::blue) << false << QByteArray() << false;
+        QTest::newRow("tweeling afgebroken") << dubbel.left(dubbel.size() / 2) << false << QByteArray() << false;
+        QTest::newRow("tweeling is rommel") << QByteArray("rommel") << false << QByteArray() << false;
+        QTest::newRow("viervoud en tweeling") << dubbel << true << vier << true;
+        QTest::newRow("viervoud alleen") << QByteArray() << false << vier << true;
+        QTest::newRow("viervoud een rij te kort")
+            << dubbel << true << Jpeg(QSize(3200, 2243), Qt::green) << false;
+        QTest::newRow("viervoud afgebroken") << dubbel << true << vier.left(vier.size() / 2) << false;
     }
     void skylineUitDeTweelingAlsDieDeugt()
     {
         QFETCH(QByteArray, tweeling);
         QFETCH(bool, deugt);
+        QFETCH(QByteArray, viervoud);
+        QFETCH(bool, viervoudDeugt);
         for (const char* naam : {"skyline1", "skyline2"}) {
             const QString pad = map->filePath(QStringLiteral("Beeld/%1").arg(QLatin1String(naam)));
             QVERIFY(SchrijfBestand(pad + QStringLiteral(".jpg"), Jpeg(QSize(800, 561), Qt::red)));
             if (!tweeling.isEmpty())
                 QVERIFY(SchrijfBestand(pad + QStringLiteral("@2x.jpg"), tweeling));
+            if (!viervoud.isEmpty())
+                QVERIFY(SchrijfBestand(pad + QStringLiteral("@4x.jpg"), viervoud));
         }
         scherm->Form_Load();
 
         const QPixmap plaatje = scherm->img1->pixmap();
         QCOMPARE(scherm->img1->geometry(), QRect(0, 0, 799, 561));
-        QCOMPARE(plaatje.devicePixelRatio(), factor);
-        QCOMPARE(plaatje.deviceIndependentSize(), QSizeF(scherm->img1->contentsRect().size()));
-        QCOMPARE(plaatje.size(), scherm->img1->contentsRect().size() * factor);
+        // Every device pixel of its frame, to the pixel a factor such as a
+        // 4K screen's 3.78 rounds to.
+        QVERIFY(std::abs(plaatje.devicePixelRatio() - factor) < 1e-4);
+        const QSize binnen = scherm->img1->contentsRect().size();
+        QVERIFY2(std::abs(plaatje.width() - binnen.width() * factor) <= 1
+                     && std::abs(plaatje.height() - binnen.height() * factor) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(plaatje.width()).arg(plaatje.height())));
         const QColor kleur = plaatje.toImage().pixelColor(plaatje.width() / 2, plaatje.height() / 2);
-        const bool uitTweeling = kleur.blue() > 200 && kleur.red() < 60;
-        QVERIFY2(uitTweeling || (kleur.red() > 200 && kleur.blue() < 60), qPrintable(kleur.name()));
-        QCOMPARE(uitTweeling, deugt && factor > 1);
+        const QColor verwacht = factor > 2 && viervoudDeugt ? QColor(Qt::green)
+                                : factor > 1 && deugt      ? QColor(Qt::blue)
+                                                           : QColor(Qt::red);
+        const auto dichtbij = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) < 60 && std::abs(a.green() - b.green()) < 60
+                   && std::abs(a.blue() - b.blue()) < 60;
+        };
+        QVERIFY2(dichtbij(kleur, verwacht), qPrintable(kleur.name() + QStringLiteral(" for ") + verwacht.name()));
         QVERIFY(berichten->berichten.isEmpty());
     }
 

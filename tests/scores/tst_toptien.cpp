@@ -659,7 +659,7 @@ private slots:
         QCOMPARE(scores->lstScores->item(0)->text(), QStringLiteral("1. Eva                        5    2"));
         QCOMPARE(scores->lstScores->item(1)->text(), QStringLiteral("2.                            0    0"));
         QVERIFY(!scores->picDisabled->isEnabled());
-        QCOMPARE(scores->windowTitle(), QStringLiteral("  VOLBRIK  -  DE  TOP  10"));
+        QCOMPARE(scores->windowTitle(), QStringLiteral("  VALTEKST  -  DE  TOP  10"));
         scores->show();
         QTest::keyClick(scores, Qt::Key_Return);
         QVERIFY(!frmScores1::Geladen() || !frmScores1::Geladen()->isVisible());

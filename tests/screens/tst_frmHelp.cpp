@@ -26,14 +26,31 @@ QByteArray HelpBestand(int regels, const QByteArray& regel = "MMMMMMMM")
     return inhoud;
 }
 
-// The colours found in rows y to y + 17 of a frame.
-QSet<QRgb> KleurenInRegel(const QImage& beeld, int y)
+// The colours found in rows y to y + 17 (layout pixels) of a frame.
+QSet<QRgb> KleurenInRegel(const QImage& beeld, int y, qreal verhouding = 1.0)
 {
     QSet<QRgb> kleuren;
-    for (int rij = std::max(y, 0); rij < std::min(y + HelpRegelafstand, beeld.height()); ++rij)
+    const int van = int(std::max(y, 0) * verhouding);
+    const int tot = std::min(int((y + HelpRegelafstand) * verhouding), beeld.height());
+    for (int rij = van; rij < tot; ++rij)
         for (int x = 0; x < beeld.width(); ++x)
             kleuren.insert(beeld.pixel(x, rij) | 0xFF000000u);
     return kleuren;
+}
+
+// WCAG's contrast ratio of two colours.
+double Contrast(QRgb a, QRgb b)
+{
+    const auto lineair = [](int kanaal) {
+        const double c = kanaal / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminantie = [&](QRgb k) {
+        return 0.2126 * lineair(qRed(k)) + 0.7152 * lineair(qGreen(k)) + 0.0722 * lineair(qBlue(k));
+    };
+    const double la = luminantie(a);
+    const double lb = luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -64,19 +81,38 @@ private slots:
     {
         QTest::addColumn<int>("y");
         QTest::addColumn<QColor>("kleur");
-        QTest::newRow("31") << 31 << QColor(34, 34, 255);
-        QTest::newRow("100") << 100 << QColor(109, 109, 255);
-        QTest::newRow("200") << 200 << QColor(217, 217, 255);
-        QTest::newRow("240 is wit") << 240 << QColor(255, 255, 255);
         QTest::newRow("245 is wit") << 245 << QColor(255, 255, 255);
-        QTest::newRow("30 is zwart") << 30 << QColor(0, 0, 0);
-        QTest::newRow("-26 is zwart") << -26 << QColor(0, 0, 0);
+        QTest::newRow("300 is wit") << 300 << QColor(255, 255, 255);
+        QTest::newRow("halverwege") << 137 << QColor(255, 242, 172);
+        QTest::newRow("30 is geel") << 30 << QColor(HelpTopkleur);
+        QTest::newRow("-26 is geel") << -26 << QColor(HelpTopkleur);
     }
     void kleurVolgtDeHoogte()
     {
         QFETCH(int, y);
         QFETCH(QColor, kleur);
         QCOMPARE(QColor(HelpTekstkleur(y)), kleur);
+    }
+
+    // Wherever a line stands, its letters stand out from the gradient
+    // behind them (WCAG's 4.5 to 1 for text), on the bright blue at the top
+    // as on the black at the bottom: a rising line never turns dark there.
+    void regelsBlijvenLeesbaarOpDeHeleAchtergrond()
+    {
+        frmHelp help;
+        const QImage& achtergrond = help.picBackBuffer;
+        const qreal verhouding = achtergrond.devicePixelRatio();
+        const int H = help.picEinde->Binnenmaat().height();
+        for (int y = -HelpRegelafstand + 1; y < H; ++y) {
+            const QRgb letter = HelpTekstkleur(y);
+            // Every row the line covers, from its top to the next line's.
+            for (int rij = std::max(y, 0); rij < std::min(y + HelpRegelafstand, H); ++rij) {
+                const QRgb grond = achtergrond.pixel(5, int(rij * verhouding));
+                QVERIFY2(Contrast(letter, grond) >= 4.5,
+                         qPrintable(QStringLiteral("y %1, row %2: %3 on %4").arg(y).arg(rij)
+                                        .arg(QColor(letter).name(), QColor(grond).name())));
+            }
+        }
     }
 
     // Every 5 twips a band, from 255 down to 0; a blue level of exactly a
@@ -120,9 +156,10 @@ private slots:
         QCOMPARE(help.AantalRegels, qint16(3000));
     }
 
-    // The help icon pauses the word; the screen opens at its place with a
-    // black surface and no close button, its timer at 100 ms.
-    void openenPauzeertEnBegintZwart()
+    // The help icon pauses the word; the screen opens at its place with its
+    // text already standing from the top (no empty gradient to wait
+    // through) and no close button, its timer at 100 ms.
+    void openenPauzeertEnToontMeteenDeTekst()
     {
         QTest::mouseClick(hoofd->cmdStarten, Qt::LeftButton);
         hoofd->tmrWoord_Timer();
@@ -139,7 +176,12 @@ private slots:
         QVERIFY(!help->cmdEinde->isVisible());
         QVERIFY(help->tmrVeld->isActive());
         QCOMPARE(help->tmrVeld->interval(), 100);
-        QCOMPARE(help->picEinde->Beeld().pixelColor(10, 10), QColor(Qt::black));
+        const QImage eerste = help->picEinde->Beeld();
+        QCOMPARE(eerste.pixelColor(5, 0), QColor(0, 0, 255));
+        for (int regel = 1; regel <= 2; ++regel)
+            QVERIFY2(KleurenInRegel(eerste, HelpRegelTop(regel, HelpBeginVerschuiving), eerste.devicePixelRatio())
+                         .contains(HelpTekstkleur(HelpRegelTop(regel, HelpBeginVerschuiving))),
+                     qPrintable(QString::number(regel)));
 
         // A second click brings it to the front; the text goes on.
         help->tmrVeld_Timer();
@@ -171,13 +213,15 @@ private slots:
 
     // The lines rise a pixel a tick, in the colour of their height; after
     // the last line has left the top the text starts again with a black
-    // frame at tick H + 18 n + 27, and from then on "Sluiten" is there.
+    // frame, and from then on "Sluiten" is there. The first pass starts
+    // from the opening's offset; every later one enters from the bottom and
+    // comes round H + 18 n + 26 ticks after the restart before it.
     void tekstStijgtEnBegintOpnieuw()
     {
         frmHelp& help = frmHelp::Laad();
         help.show();
         const int H = help.picBuffer.height();
-        QCOMPARE(help.Verschuiving, H);
+        QCOMPARE(help.Verschuiving, HelpBeginVerschuiving - 1);
         help.move(20, 20);
 
         int tik = 0;
@@ -187,15 +231,11 @@ private slots:
                 ++tik;
             }
         };
-        // Line 1's top stands at 18 + H - (tick - 1).
-        tikTot(H + 18 - 100 + 1);
-        const QImage frame = help.picEinde->Beeld();
-        QVERIFY(KleurenInRegel(frame, 100).contains(qRgb(109, 109, 255)));
-        // The gradient: bright blue at the top, nearly black at the bottom.
-        QCOMPARE(frame.pixelColor(5, 0), QColor(0, 0, 255));
-        QVERIFY(frame.pixelColor(5, H - 1).blue() < 8);
+        // Line 2's top stands at 36 + the opening's offset - tick.
+        tikTot(HelpRegelTop(2, HelpBeginVerschuiving) - 20);
+        QVERIFY(KleurenInRegel(help.picEinde->Beeld(), 20).contains(HelpTekstkleur(20)));
 
-        const int herstart = H + 18 * 2 + 27;
+        const int herstart = HelpRegelTop(2, HelpBeginVerschuiving) + 26;
         tikTot(herstart - 1);
         QVERIFY(!help.cmdEinde->isVisible());
         QCOMPARE(help.pos(), QPoint(20, 20));
@@ -207,6 +247,18 @@ private slots:
         tikTot(herstart + 1);
         QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(0, 0, 255));
         QVERIFY(help.cmdEinde->isVisible());
+
+        // The next pass enters from the bottom: line 1 at y = 100 after
+        // H + 18 - 100 ticks, white fading to yellow; the gradient bright blue
+        // at the top, nearly black at the bottom.
+        tikTot(herstart + H + 18 - 100);
+        const QImage frame = help.picEinde->Beeld();
+        QVERIFY(KleurenInRegel(frame, 100).contains(HelpTekstkleur(100)));
+        QVERIFY(frame.pixelColor(5, H - 1).blue() < 8);
+        tikTot(herstart + H + 18 * 2 + 26 - 1);
+        QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(0, 0, 255));
+        tikTot(herstart + H + 18 * 2 + 26);
+        QCOMPARE(help.picEinde->Beeld().pixelColor(5, 0), QColor(Qt::black));
     }
 
     // Each tick sends the display only what changed, yet what the screen
@@ -221,8 +273,7 @@ private slots:
         const QSignalBlocker alleenDeTest(help.tmrVeld);
         help.show();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
-        const int H = help.picBuffer.height();
-        const int herstart = H + 18 * 2 + 27;
+        const int herstart = HelpRegelTop(2, HelpBeginVerschuiving) + 26;
         const QRect binnen(help.picEinde->mapTo(&help, help.picEinde->contentsRect().topLeft()),
                            help.picEinde->contentsRect().size());
         for (int tik = 1; tik <= herstart + 3; ++tik) {
@@ -242,13 +293,11 @@ private slots:
     {
         QVERIFY(SchrijfBestand(map->filePath(QStringLiteral("Data/Help.txt")), HelpBestand(1, QByteArray(200, 'M'))));
         frmHelp help;
-        const int H = help.picBuffer.height();
-        for (int tik = 0; tik < H + 18 - 150 + 1; ++tik)
-            help.tmrVeld_Timer();
         const QImage frame = help.picEinde->Beeld();
         const QImage achtergrond = help.picBackBuffer;
+        const int top = HelpRegelTop(1, HelpBeginVerschuiving);
         auto beschreven = [&](int x) {
-            for (int y = 150; y < 150 + HelpRegelafstand; ++y)
+            for (int y = top; y < top + HelpRegelafstand; ++y)
                 if (frame.pixel(x, y) != achtergrond.pixel(x, y))
                     return true;
             return false;
@@ -288,7 +337,7 @@ private slots:
         frmHelp& help = frmHelp::Laad();
         help.show();
         QVERIFY(QFile::remove(map->filePath(QStringLiteral("Data/Help.txt"))));
-        const int herstart = help.picBuffer.height() + 18 * 2 + 27;
+        const int herstart = HelpRegelTop(2, HelpBeginVerschuiving) + 26;
         for (int tik = 0; tik < herstart + 1; ++tik)
             help.tmrVeld_Timer();
         QVERIFY(help.cmdEinde->isVisible());

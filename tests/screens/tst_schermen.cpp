@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(berichten->berichten.size(), voor + 1);
         const auto& vraag = berichten->berichten.last();
         QCOMPARE(vraag.tekst, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
-        QCOMPARE(vraag.titel, QStringLiteral("EINDE VAN 'VOLBRIK'."));
+        QCOMPARE(vraag.titel, QStringLiteral("EINDE VAN 'VALTEKST'."));
         QCOMPARE(vraag.knoppen, Knoppen::JaNee);
         QCOMPARE(vraag.pictogram, Pictogram::Informatie);
         QCOMPARE(scherm.GekozenKnop, antwoord);

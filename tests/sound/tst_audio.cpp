@@ -411,7 +411,8 @@ private slots:
         QTest::addColumn<QString>("bestand");
         QTest::newRow("tijdens de val, regendansje") << true << 6 << "singingrain.mid";
         QTest::newRow("tussen oefeningen, even dansen") << false << 0 << "duits.mid";
-        QTest::newRow("zonder keuze") << true << -1 << "pipeswed.mid";
+        // The tune that plays is ticked, and stays when no other is clicked.
+        QTest::newRow("zonder keuze") << true << -1 << "cooleys.mid";
     }
     void keuzepaneelPauzeertEnSpeelt()
     {
@@ -438,13 +439,39 @@ private slots:
             QVERIFY(scherm.optMuziek[optie]->isChecked());
     }
 
+    // Opened, the panel ticks the tune the music plays: the starting tune at
+    // first, the chosen one after "O.K.", also while the music is off.
+    void keuzepaneelVinktHetDeuntjeDatSpeelt()
+    {
+        frmValtekst& scherm = frmValtekst::Laad();
+        scherm.show();
+        auto aangevinkt = [&scherm] {
+            QList<int> vinkjes;
+            for (int i = 0; i < scherm.optMuziek.size(); ++i)
+                if (scherm.optMuziek[i]->isChecked())
+                    vinkjes.append(i);
+            return vinkjes;
+        };
+        QTest::mouseClick(scherm.imgMuziek2, Qt::LeftButton);
+        QCOMPARE(aangevinkt(), QList<int>{7});
+        QTest::mouseClick(scherm.optMuziek[6], Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(scherm.cmdMuziekKeuze, Qt::LeftButton);
+        QTest::mouseClick(scherm.imgMuziek, Qt::LeftButton);
+        QCOMPARE(frmMuziek::Laad().MediaPlayer1.Speelstatus(), MediaSpeler::Gestopt);
+        QTest::mouseClick(scherm.imgMuziek2, Qt::LeftButton);
+        QCOMPARE(aangevinkt(), QList<int>{6});
+        QTest::mouseClick(scherm.cmdMuziekKeuze, Qt::LeftButton);
+        QVERIFY(frmMuziek::Laad().MediaPlayer1.Bestandsnaam().endsWith(QStringLiteral("/singingrain.mid")));
+    }
+
     void optiesDragenHunNummer()
     {
         frmValtekst& scherm = frmValtekst::Laad();
-        const QStringList opschriften{"even dansen ?", "Iers deuntje 1", "kleine symfonie",
-                                      "Iers deuntje 2", "piano-muziek", "Iers deuntje 3", "regendansje"};
-        const QStringList tags{"5", "1", "2", "7", "4", "3", "6"};
-        for (int i = 0; i < 7; ++i) {
+        const QStringList opschriften{"even dansen ?", "Iers deuntje 1", "kleine symfonie", "Iers deuntje 2",
+                                      "piano-muziek",  "Iers deuntje 3", "regendansje",     "begindeuntje"};
+        const QStringList tags{"5", "1", "2", "7", "4", "3", "6", "8"};
+        QCOMPARE(scherm.optMuziek.size(), 8);
+        for (int i = 0; i < 8; ++i) {
             QCOMPARE(scherm.optMuziek[i]->text(), opschriften[i]);
             QVERIFY(!scherm.optMuziek[i]->isChecked());
             scherm.optMuziek_Click(i);

@@ -11,9 +11,9 @@ GescripteBerichten::~GescripteBerichten()
 }
 
 Knop GescripteBerichten::MsgBox(QWidget*, const QString& tekst, Knoppen knoppen,
-                                Pictogram pictogram, const QString& titel)
+                                Pictogram pictogram, const QString& titel, const QString& details)
 {
-    berichten.append({titel, tekst, pictogram, knoppen});
+    berichten.append({titel, tekst, pictogram, knoppen, details});
     if (terwijlOpen)
         terwijlOpen();
     if (knopAntwoorden.empty())

@@ -21,13 +21,14 @@ public:
         QString tekst;
         Pictogram pictogram;
         Knoppen knoppen;
+        QString details;
     };
 
     GescripteBerichten();
     ~GescripteBerichten() override;
 
     Knop MsgBox(QWidget* ouder, const QString& tekst, Knoppen knoppen, Pictogram pictogram,
-                const QString& titel) override;
+                const QString& titel, const QString& details) override;
     std::optional<QString> InputBox(QWidget* ouder, const QString& prompt, const QString& titel,
                                     const QStringList& keuzes, int maxTekens) override;
 

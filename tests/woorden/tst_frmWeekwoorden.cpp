@@ -268,7 +268,11 @@ private slots:
             venster.Plak(QStringLiteral("hond"));
             QTRY_VERIFY_WITH_TIMEOUT(venster.Categorieen(QStringLiteral("hond")).has_value(), 20000);
             QCOMPARE(*venster.Categorieen(QStringLiteral("hond")), hond);
-            QCOMPARE(Tekst(tabel, 0, frmWeekwoorden::KolCategorie), hond.Codes().replace(u',', QStringLiteral(", ")));
+            // By name, as every other window names a category.
+            QStringList namen;
+            for (const Categorie categorie : hond.Lijst())
+                namen.append(CategorieNaam(categorie));
+            QCOMPARE(Tekst(tabel, 0, frmWeekwoorden::KolCategorie), namen.join(QStringLiteral(", ")));
             QCOMPARE(LeesWeekcategorieen(LeesWeeklijst()).value(QStringLiteral("hond")), hond);
 
             // Chosen by hand before its proposal is delivered.
@@ -301,6 +305,39 @@ private slots:
         QCOMPARE(venster.Categorieen(QStringLiteral("chef")), std::optional<CategorieSet>(CategorieSet{Categorie::Tie}));
         QCOMPARE(Tekst(venster.tblWoorden, 0, frmWeekwoorden::KolCategorie), QString());
         QVERIFY(berichten.berichten.isEmpty());
+    }
+
+    // Escape in a cell being typed in undoes the typing and leaves the
+    // window open; Escape after it closes the window as "Sluiten" does.
+    // Enter in the table belongs to the table: it closes nothing.
+    void escapeSluitPasNaHetTypen()
+    {
+        SpeelMap map;
+        GescripteBerichten berichten;
+        frmWeekwoorden venster;
+        venster.show();
+        Typ(venster.tblWoorden, 0, frmWeekwoorden::KolWoord, QStringLiteral("kat"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        venster.tblWoorden->setFocus();
+        QTest::keyClick(venster.tblWoorden, Qt::Key_Return);
+        QVERIFY(venster.isVisible());
+
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        venster.tblWoorden->setCurrentCell(0, frmWeekwoorden::KolZin);
+        venster.tblWoorden->editItem(venster.tblWoorden->item(0, frmWeekwoorden::KolZin));
+        auto* editor = venster.tblWoorden->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        QCOMPARE(venster.tblWoorden->currentColumn(), int(frmWeekwoorden::KolZin));
+        QTest::keyClicks(editor, QStringLiteral("De kat"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(venster.isVisible());
+        QCOMPARE(Tekst(venster.tblWoorden, 0, frmWeekwoorden::KolZin), QString());
+
+        venster.tblWoorden->setFocus();
+        QTest::keyClick(venster.tblWoorden, Qt::Key_Escape);
+        QVERIFY(!venster.isVisible());
+        QCOMPARE(LeesWeeklijst().size(), 1);
     }
 
     // Without the dictionary nothing is marked, and the mark's tooltip says

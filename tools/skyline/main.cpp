@@ -18,8 +18,10 @@ namespace {
 // leave it readable.
 constexpr double Minimum = 3.0;
 constexpr double VereistAandeel = 99.0;
-// The JPEG quality of the double-size pictures.
+// The JPEG quality of the double-size pictures, and of the quadruple ones
+// for screens the game shows at three to four times the size (a 4K screen).
 constexpr int DubbeleKwaliteit = 80;
+constexpr int ViervoudigeKwaliteit = 70;
 
 struct Leesbaarheid
 {
@@ -60,9 +62,12 @@ int main(int argc, char** argv)
     QStringList argumenten = app.arguments();
     // --2x writes skyline1@2x.jpg and the others instead: the same drawings
     // with twice the pixels each way, which the game shows on a screen that
-    // it scales up.
-    const bool dubbel = argumenten.removeAll(QStringLiteral("--2x")) > 0;
-    const int verhouding = dubbel ? 2 : 1;
+    // it scales up; --4x writes skyline1@4x.jpg and the others, with four
+    // times the pixels, for a screen it scales up more than twice.
+    const int verhouding = argumenten.removeAll(QStringLiteral("--4x")) > 0   ? 4
+                           : argumenten.removeAll(QStringLiteral("--2x")) > 0 ? 2
+                                                                              : 1;
+    const bool dubbel = verhouding > 1;
     const QString map = argumenten.size() > 1 ? argumenten.at(1) : QDir::current().filePath(QStringLiteral("Beeld"));
     if (!QDir().mkpath(map)) {
         std::fprintf(stderr, "skyline: cannot make folder %s\n", qPrintable(map));
@@ -78,7 +83,7 @@ int main(int argc, char** argv)
     for (const Plaat& plaat : platen) {
         QString naam = QString::fromLatin1(plaat.naam);
         if (dubbel)
-            naam.insert(naam.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+            naam.insert(naam.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(verhouding));
         const QString pad = QDir(map).filePath(naam);
         const QImage beeld = plaat.teken(verhouding);
         QImageWriter schrijver(pad, "jpeg");
@@ -86,7 +91,7 @@ int main(int argc, char** argv)
         // their size, so the double picture takes a lower quality and stays
         // about twice, not four times, the size of the ordinary one. Its
         // Huffman tables are fitted to the picture: smaller at no loss.
-        schrijver.setQuality(dubbel ? DubbeleKwaliteit : 92);
+        schrijver.setQuality(verhouding == 4 ? ViervoudigeKwaliteit : dubbel ? DubbeleKwaliteit : 92);
         schrijver.setOptimizedWrite(dubbel);
         if (beeld.size() != QSize(Skyline::Breedte, Skyline::Hoogte) * verhouding || !schrijver.write(beeld)) {
             std::fprintf(stderr, "skyline: cannot write %s\n", qPrintable(pad));
