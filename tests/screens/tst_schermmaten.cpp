@@ -243,6 +243,21 @@ CategorieSet VierCategorieen(const QString& woord)
         QVERIFY2(lijst.isEmpty(), qPrintable(lijst.join(QStringLiteral("; "))));                                  \
     } while (false)
 
+// With VALTEKST_SCHERMBEELDEN naming a folder, each window the test shows is
+// kept there as a picture, for a person to look at what the checks passed.
+void BewaarBeeld(QWidget* venster, const QString& naam)
+{
+    const QString map = qEnvironmentVariable("VALTEKST_SCHERMBEELDEN");
+    if (map.isEmpty())
+        return;
+    const QString pad = QStringLiteral("%1/%2-%3x%4.png")
+                            .arg(map, naam)
+                            .arg(Schermmaat.width())
+                            .arg(Schermmaat.height());
+    if (!venster->grab().save(pad))
+        qWarning("could not keep %s", qPrintable(pad));
+}
+
 } // namespace
 
 class TestSchermmaten : public QObject
@@ -291,6 +306,7 @@ private slots:
         QTest::mouseClick(scherm->imgMuziek2, Qt::LeftButton);
         QVERIFY(scherm->fraMuziek->isVisible());
         Geen(AlleAfgesneden(scherm.get()));
+        BewaarBeeld(scherm.get(), QStringLiteral("hoofdscherm"));
     }
 
     // A category's name, rule and note stand whole below the explosion's
@@ -413,6 +429,7 @@ private slots:
         QCOMPARE(venster.scrLijst->verticalScrollBar()->maximum(), 0);
         QCOMPARE(venster.scrLijst->horizontalScrollBar()->maximum(), 0);
         QVERIFY(venster.scrRegels->isVisible());
+        BewaarBeeld(&venster, QStringLiteral("lastig"));
         QCOMPARE(venster.scrRegels->horizontalScrollBar()->maximum(), 0);
     }
 
@@ -438,6 +455,7 @@ private slots:
         QCOMPARE(Uitstekend(&venster), QString());
         Geen(AlleAfgesneden(&venster));
         Geen(AfgesnedenCellen(venster.tblCategorieen, 0));
+        BewaarBeeld(&venster, QStringLiteral("voortgang"));
     }
 
     // The words of the week: a sentence and a word's categories whole in
@@ -466,6 +484,7 @@ private slots:
         Geen(AfgesnedenCellen(venster.tblWoorden, frmWeekwoorden::KolCategorie));
         QVERIFY(venster.tblWoorden->item(0, frmWeekwoorden::KolCategorie)->text().contains(
             CategorieNaam(Categorie::Klankgroep)));
+        BewaarBeeld(&venster, QStringLiteral("weekwoorden"));
     }
 
     // The help: its text there at once, "Klik op de stad" among the lines
