@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -342,6 +343,69 @@ private slots:
         QCOMPARE(uit.value("gecentreerd").value(0).toInt(), 1);
         const double dpr = uit.value("dpr").value(0).toDouble();
         QVERIFY2(std::abs(dpr - bureaublad * factor) < 0.001, qPrintable(uit.value("dpr").join(' ')));
+    }
+
+    // The screen is read from X only where Qt will run on X and measure it
+    // as read here; everywhere else Qt measures (a Wayland session, another
+    // platform or display asked for, Qt's own ways of counting DPI, no X
+    // server at all).
+    void vrijOpXAlleenWaarQtOpXMeet_data()
+    {
+        QTest::addColumn<QStringList>("omgeving");
+        QTest::addColumn<QStringList>("argumenten");
+        QTest::addColumn<bool>("gelezen");
+        QTest::newRow("xcb") << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList() << true;
+        QTest::newRow("niets gevraagd") << QStringList{"QT_QPA_PLATFORM="} << QStringList() << true;
+        QTest::newRow("X11-sessie") << QStringList{"QT_QPA_PLATFORM=", "XDG_SESSION_TYPE=x11"} << QStringList() << true;
+        QTest::newRow("Wayland-sessie")
+            << QStringList{"QT_QPA_PLATFORM=", "XDG_SESSION_TYPE=wayland"} << QStringList() << false;
+        QTest::newRow("wayland gevraagd") << QStringList{"QT_QPA_PLATFORM=wayland"} << QStringList() << false;
+        QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << false;
+        QTest::newRow("-platform") << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{"-platform", "offscreen"}
+                                   << false;
+        QTest::newRow("-display") << QStringList{"QT_QPA_PLATFORM=xcb"} << QStringList{"-display", ":0"} << false;
+        QTest::newRow("QT_FONT_DPI") << QStringList{"QT_QPA_PLATFORM=xcb", "QT_FONT_DPI=144"} << QStringList() << false;
+        QTest::newRow("QT_USE_PHYSICAL_DPI")
+            << QStringList{"QT_QPA_PLATFORM=xcb", "QT_USE_PHYSICAL_DPI=1"} << QStringList() << false;
+        QTest::newRow("afronding") << QStringList{"QT_QPA_PLATFORM=xcb", "QT_SCALE_FACTOR_ROUNDING_POLICY=Round"}
+                                   << QStringList() << false;
+        QTest::newRow("geen X-server") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:9999"} << QStringList()
+                                       << false;
+    }
+    void vrijOpXAlleenWaarQtOpXMeet()
+    {
+        QFETCH(QStringList, omgeving);
+        QFETCH(QStringList, argumenten);
+        QFETCH(bool, gelezen);
+        XvfbScherm x(QSize(1024, 600));
+        QVERIFY2(!x.Naam().isEmpty(), "Xvfb did not start");
+        // This process's own environment, as the game's is at its start;
+        // put back as it was afterwards.
+        QStringList namen{"DISPLAY", "XDG_SESSION_TYPE", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
+                          "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DPI_ADJUSTMENT_POLICY", "QT_QPA_PLATFORM"};
+        QMap<QString, std::optional<QByteArray>> bewaard;
+        for (const QString& naam : std::as_const(namen)) {
+            const QByteArray sleutel = naam.toLatin1();
+            bewaard.insert(naam, qEnvironmentVariableIsSet(sleutel) ? std::optional(qgetenv(sleutel)) : std::nullopt);
+            qunsetenv(sleutel);
+        }
+        const auto terug = qScopeGuard([&] {
+            for (auto i = bewaard.cbegin(); i != bewaard.cend(); ++i)
+                i.value() ? qputenv(i.key().toLatin1(), *i.value()) : qunsetenv(i.key().toLatin1());
+        });
+        qputenv("DISPLAY", x.Naam().toLatin1());
+        for (const QString& paar : std::as_const(omgeving))
+            qputenv(paar.section(u'=', 0, 0).toLatin1(), paar.section(u'=', 1).toLatin1());
+        QList<QByteArray> woorden{"valtekst"};
+        for (const QString& argument : std::as_const(argumenten))
+            woorden << argument.toLocal8Bit();
+        QList<char*> argv;
+        for (QByteArray& woord : woorden)
+            argv << woord.data();
+        const std::optional<QSize> vrij = VrijOpX(int(argv.size()), argv.data());
+        QCOMPARE(vrij.has_value(), gelezen);
+        if (gelezen)
+            QCOMPARE(*vrij, QSize(1024, 600));
     }
 
     // "Ware grootte": the design's size and place, whatever the screen.
