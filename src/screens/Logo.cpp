@@ -4,9 +4,12 @@
 #include "common/Scherm.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,7 +17,10 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QString>
+#include <QThreadPool>
 #include <QTransform>
 
 #include <algorithm>
@@ -550,7 +556,9 @@ QPixmap icoonOpMaat(int maat, bool klein)
 
 } // namespace
 
-QPixmap LogoZovaro()
+namespace {
+
+QImage SchilderLogo()
 {
     QImage beeld = LeegPlaatje(QSize(logoBreedte, logoHoogte), QImage::Format_RGB32);
     beeld.fill(schermGrijs);
@@ -618,6 +626,72 @@ QPixmap LogoZovaro()
     tekenPotlood(p, QPointF(290, 180), 60, 13, -28);
 
     p.end();
+    return beeld;
+}
+
+// Raise this when the drawing changes, so that pictures kept by an earlier
+// drawing of the same version are painted afresh.
+constexpr int LogoTekening = 1;
+
+QString BewaardLogoPad(qreal verhouding)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty())
+        return QString();
+    // Kept as it is in memory, so reading it back costs next to nothing.
+    return cache
+           + QStringLiteral("/beeld/logo-" VALTEKST_VERSIE "-%1-%2.ppm").arg(LogoTekening).arg(verhouding, 0, 'f', 4);
+}
+
+// The kept logo when there is one of the right size; anything else in its
+// place (cut short, another size, not a picture) is painted over.
+QImage BewaardLogo(const QString& pad, QSize pixels)
+{
+    if (pad.isEmpty())
+        return QImage();
+    QImageReader lezer(pad, "ppm");
+    if (lezer.size() != pixels)
+        return QImage();
+    const QImage beeld = lezer.read();
+    if (beeld.size() != pixels)
+        return QImage();
+    return beeld.convertToFormat(QImage::Format_RGB32);
+}
+
+void BewaarLogo(const QImage& beeld, const QString& pad)
+{
+    if (pad.isEmpty())
+        return;
+    // Written beside the game's own thread, which has the splash to show;
+    // whole or not at all, so a program ended meanwhile leaves no half
+    // picture to be read back.
+    QThreadPool::globalInstance()->start([beeld, pad] {
+        if (!QDir().mkpath(QFileInfo(pad).path()))
+            return;
+        QSaveFile bestand(pad);
+        if (bestand.open(QIODevice::WriteOnly) && beeld.save(&bestand, "ppm"))
+            bestand.commit();
+    });
+}
+
+} // namespace
+
+QPixmap LogoZovaro()
+{
+    return QPixmap::fromImage(SchilderLogo());
+}
+
+QPixmap BewaardLogoZovaro()
+{
+    const qreal verhouding = Beeldverhouding();
+    const QString pad = BewaardLogoPad(verhouding);
+    QImage kopie = BewaardLogo(pad, QSize(logoBreedte, logoHoogte) * verhouding);
+    if (!kopie.isNull()) {
+        kopie.setDevicePixelRatio(verhouding);
+        return QPixmap::fromImage(kopie);
+    }
+    const QImage beeld = SchilderLogo();
+    BewaarLogo(beeld, pad);
     return QPixmap::fromImage(beeld);
 }
 

@@ -52,7 +52,7 @@ frmIntro::frmIntro(QWidget* ouder)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setAccessibleName(QStringLiteral("ZOVARO"));
     imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(LogoZovaro());
+    imgLogo->setPixmap(BewaardLogoZovaro());
     ZetPlaats(imgLogo, 120, 240, 3255, 2175);
 
     Label1 = MaakTekst(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Valtekst"), 32.25, Rood,
