@@ -5,11 +5,11 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -638,24 +638,39 @@ QString BewaardLogoPad(qreal verhouding)
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (cache.isEmpty())
         return QString();
-    // Kept as it is in memory, so reading it back costs next to nothing.
+    // The pixels and a few bytes before them, so reading them back costs next
+    // to nothing.
     return cache
            + QStringLiteral("/beeld/logo-" VALTEKST_VERSIE "-%1-%2.ppm").arg(LogoTekening).arg(verhouding, 0, 'f', 4);
 }
 
-// The kept logo when there is one of the right size; anything else in its
-// place (cut short, another size, not a picture) is painted over.
+// The header a kept logo of `pixels` starts with: a plain PPM, which any
+// picture viewer opens.
+QByteArray PpmKop(QSize pixels)
+{
+    return "P6\n" + QByteArray::number(pixels.width()) + ' ' + QByteArray::number(pixels.height()) + "\n255\n";
+}
+
+// The kept logo when there is one of the right size, taken as it lies: a
+// general picture reader took longer than a third of the painting it saves.
+// Anything else in its place (cut short, another size, not a picture) is
+// painted over.
 QImage BewaardLogo(const QString& pad, QSize pixels)
 {
     if (pad.isEmpty())
         return QImage();
-    QImageReader lezer(pad, "ppm");
-    if (lezer.size() != pixels)
+    const QByteArray kop = PpmKop(pixels);
+    const qint64 lengte = kop.size() + qint64(pixels.width()) * pixels.height() * 3;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly) || bestand.size() != lengte)
         return QImage();
-    const QImage beeld = lezer.read();
-    if (beeld.size() != pixels)
+    const QByteArray inhoud = bestand.readAll();
+    if (inhoud.size() != lengte || !inhoud.startsWith(kop))
         return QImage();
-    return beeld.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb(reinterpret_cast<const uchar*>(inhoud.constData()) + kop.size(), pixels.width(),
+                     pixels.height(), pixels.width() * 3, QImage::Format_RGB888);
+    // A copy of its own, so the bytes read may go.
+    return rgb.convertToFormat(QImage::Format_RGB32);
 }
 
 void BewaarLogo(const QImage& beeld, const QString& pad)
@@ -666,10 +681,14 @@ void BewaarLogo(const QImage& beeld, const QString& pad)
     // whole or not at all, so a program ended meanwhile leaves no half
     // picture to be read back.
     QThreadPool::globalInstance()->start([beeld, pad] {
+        const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
+        QByteArray inhoud = PpmKop(rgb.size());
+        for (int y = 0; y < rgb.height(); ++y)
+            inhoud.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
         if (!QDir().mkpath(QFileInfo(pad).path()))
             return;
         QSaveFile bestand(pad);
-        if (bestand.open(QIODevice::WriteOnly) && beeld.save(&bestand, "ppm"))
+        if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size())
             bestand.commit();
     });
 }
