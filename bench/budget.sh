@@ -120,6 +120,10 @@ verse_speelmap() {
   [ -z "$SPEELMAP" ] || rm -rf "$SPEELMAP"
   SPEELMAP=$(mktemp -d "$BOUW/.budget-XXXXXX") || { SPEELMAP=""; return 1; }
   ln "$BOUW/valtekst" "$SPEELMAP/valtekst" 2>/dev/null || cp "$BOUW/valtekst" "$SPEELMAP/valtekst" || return 1
+  # The game beyond its splash, which the program looks for beside itself.
+  if [ -f "$BOUW/valtekst-spel.so" ]; then
+    ln "$BOUW/valtekst-spel.so" "$SPEELMAP/" 2>/dev/null || cp "$BOUW/valtekst-spel.so" "$SPEELMAP/" || return 1
+  fi
   cp -r "$BOUW/Data" "$SPEELMAP/Data" || return 1
   rm -f "$SPEELMAP"/Data/leerboek*
   ln -s "$BOUW/Beeld" "$SPEELMAP/Beeld"
@@ -196,16 +200,41 @@ schermafdruk() {
   import -window root "$BENCH_SCHERMEN/$1.png" 2>/dev/null || true
 }
 
-eerste_vensters() { # program name, its home, then the command; three starts
-  local naam=$1 thuis=$2 t
-  shift 2
+# The first window: each program started in turn on one Xvfb of the run's
+# screen size, Valtekst at its default (scaled to fill the screen) and at
+# "Ware grootte", then Tux Typing, and again, so a change in what else the
+# machine does falls on all three alike. Each program's window is timed from
+# the fork to the X server's first MapNotify.
+VENSTERSTARTS=${BENCH_VENSTERSTARTS:-5}
+eerste_venster() { # figure, program, home, then the command
+  local figuur=$1 naam=$2 thuis=$3 t
+  shift 3
+  # timeout ends the program too if it never shows a window.
+  t=$(HOME=$thuis SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null \
+      timeout 30 "$GEREEDSCHAP/eerste_venster" "$@" 2>/dev/null)
+  noteer "$figuur" "$naam" "$t"
+}
+eerste_vensters() {
+  local i
+  mkdir -p "$WERK/vol/ZOVARO" "$WERK/ware/ZOVARO" "$WERK/thuis"
+  printf '[scherm]\nware_grootte=true\n' >"$WERK/ware/ZOVARO/Valtekst.conf"
   start_xvfb || return 0
-  for _ in $(seq "$RONDES"); do
-    # timeout ends the program too if it never shows a window.
-    t=$(HOME=$thuis SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null \
-        timeout 30 "$GEREEDSCHAP/eerste_venster" "$@" 2>/dev/null)
-    noteer venster "$naam" "$t"
+  for i in $(seq "$VENSTERSTARTS"); do
+    if [ -n "$SPEELMAP" ]; then
+      XDG_CONFIG_HOME="$WERK/vol" eerste_venster venster_vol valtekst "${HOME:-$WERK}" ./valtekst
+      XDG_CONFIG_HOME="$WERK/ware" eerste_venster venster_ware valtekst "${HOME:-$WERK}" ./valtekst
+    fi
+    [ -x "$TUXTYPE" ] && eerste_venster venster tux "$WERK/thuis" "$TUXTYPE" --window
   done
+  # What the game did before its first window, from one more start of each
+  # kind that writes its own times (VALTEKST_STARTTIJD); the splash is drawn
+  # and the rest of the game loaded within a second.
+  if [ -n "$SPEELMAP" ]; then
+    for soort in vol ware; do
+      XDG_CONFIG_HOME="$WERK/$soort" VALTEKST_STARTTIJD=1 SDL_AUDIODRIVER=$AUDIO SDL_DISKAUDIOFILE=/dev/null \
+        timeout 2 ./valtekst 2>"$WERK/starttijd-$soort" >/dev/null
+    done
+  fi
   stop_xvfb
 }
 
@@ -322,10 +351,9 @@ vloer_ronde() {
 }
 
 cd "$BOUW" || exit 0
+[ -x ./valtekst ] && verse_speelmap
+eerste_vensters
 if [ -x ./valtekst ]; then
-  if verse_speelmap; then
-    XDG_CONFIG_HOME="$WERK/instellingen" eerste_vensters valtekst "${HOME:-$WERK}" ./valtekst
-  fi
   for r in $(seq "$RONDES"); do valtekst_ronde "$r"; done
   cd "$BOUW" || exit 0
   [ -x "$WACHT" ] || NOTITIES+=("$WACHT is missing: the word's fall is a fixed 8 s, the explosion not measured")
@@ -333,8 +361,6 @@ else
   NOTITIES+=("no Valtekst in $BOUW: build it first")
 fi
 if [ -x "$TUXTYPE" ]; then
-  mkdir -p "$WERK/thuis"
-  eerste_vensters tux "$WERK/thuis" "$TUXTYPE" --window
   for r in $(seq "$RONDES"); do tux_ronde "$r"; done
 else
   NOTITIES+=("Tux Typing is not installed ($TUXTYPE): apt-get install tuxtype, or run ./scripts/bench")
@@ -349,11 +375,11 @@ fi
 
 # The middle of the samples with the unit, "–" without any; fewer samples
 # than rounds are said, as a program that ended early leaves a round short.
-cel() {
+cel() { # figure, program, unit[, how many samples were meant]
   local eenheid=$3 waarden
   read -ra waarden <<<"${UITKOMST[$1,$2]:-}"
   [ ${#waarden[@]} -gt 0 ] || { echo "–"; return; }
-  printf '%s\n' "${waarden[@]}" | sort -n | awk -v e="$eenheid" -v n="${#waarden[@]}" -v r="$RONDES" '
+  printf '%s\n' "${waarden[@]}" | sort -n | awk -v e="$eenheid" -v n="${#waarden[@]}" -v r="${4:-$RONDES}" '
     { v[NR] = $1 }
     END {
       d = index(v[1], ".") ? length(v[1]) - index(v[1], ".") : 0
@@ -391,12 +417,30 @@ echo
   printf 'share of a core while a word falls\t%s\t%s\tunder 1.3 %%\n' "$(cel val valtekst %)" "$(cel val tux %)"
   printf 'share of a core while the help scrolls\t%s\t–\t(report only)\n' "$(cel hulp valtekst %)"
   printf 'share of a core during an explosion\t%s\t–\t(report only)\n' "$(cel explosie valtekst %)"
-  printf 'first window after start (fork to first MapNotify, median of 3)\t%s\t%s\tunder 100 ms\n' \
-    "$(cel venster valtekst ms)" "$(cel venster tux ms)"
+  printf 'first window after start, filling the screen (the default)\t%s\t%s\twithin 1.1 x Tux Typing\n' \
+    "$(cel venster_vol valtekst ms "$VENSTERSTARTS")" "$(cel venster tux ms "$VENSTERSTARTS")"
+  printf 'first window after start, "Ware grootte"\t%s\t%s\twithin 1.1 x Tux Typing\n' \
+    "$(cel venster_ware valtekst ms "$VENSTERSTARTS")" "$(cel venster tux ms "$VENSTERSTARTS")"
 } | tabel
+# The goal as a ratio of the medians of the same run.
+verhouding() {
+  local a b
+  a=$(cel "$1" valtekst "" "$VENSTERSTARTS")
+  b=$(cel venster tux "" "$VENSTERSTARTS")
+  awk -v a="${a%% *}" -v b="${b%% *}" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.2f x", a / b; else printf "–" }'
+}
+echo "First window, Valtekst / Tux Typing: $(verhouding venster_vol) filling the screen," \
+  "$(verhouding venster_ware) at \"Ware grootte\" (goal: at most 1.1 x)."
+for soort in vol ware; do
+  [ -s "$WERK/starttijd-$soort" ] || continue
+  [ "$soort" = vol ] && echo "Valtekst's own times to its splash, filling the screen:" \
+    || echo "Valtekst's own times to its splash, at \"Ware grootte\":"
+  grep '^starttijd' "$WERK/starttijd-$soort" | sed 's/^starttijd/ /'
+done
 echo
-echo "Medians of $RONDES rounds, each from a fresh start, and of $RONDES starts for the first window;"
-echo "each program alone on its own Xvfb of $SCHERM, with no window manager, sound to SDL's disk driver."
+echo "Medians of $RONDES rounds, each from a fresh start, and of $VENSTERSTARTS starts for the first window"
+echo "(the three kinds of start in turn on one Xvfb); each program alone on its own Xvfb of $SCHERM,"
+echo "with no window manager, sound to SDL's disk driver."
 if [ -n "${BENCH_SCHAAL:-}" ]; then
   echo "Valtekst scaled to fill the screen (BENCH_SCHAAL=$BENCH_SCHAAL): factor $FACTOR."
 else
@@ -435,9 +479,11 @@ echo
 {
   printf 'samples, in the order taken\tValtekst\tTux Typing\n'
   for f in "rss:resident memory, MB" "rust:main screen idle, %" "val:word falling, %" "hulp:help scrolling, %" \
-           "explosie:explosion, %" "venster:first window, ms"; do
+           "explosie:explosion, %"; do
     printf '%s\t%s\t%s\n' "${f#*:}" "$(proeven "${f%%:*}" valtekst)" "$(proeven "${f%%:*}" tux)"
   done
+  printf 'first window, ms, filling the screen\t%s\t%s\n' "$(proeven venster_vol valtekst)" "$(proeven venster tux)"
+  printf 'first window, ms, "Ware grootte"\t%s\t\n' "$(proeven venster_ware valtekst)"
 } | tabel
 for notitie in "${NOTITIES[@]}"; do
   echo "note: $notitie"

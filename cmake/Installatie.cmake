@@ -6,6 +6,9 @@ set(VALTEKST_ID nl.zovaro.Valtekst)
 set(PAKKET ${PROJECT_SOURCE_DIR}/packaging)
 
 install(TARGETS valtekst RUNTIME DESTINATION ${VALTEKST_INSTALL_BINDIR})
+# The game beyond its splash, which the program loads as it starts, in a
+# folder of its own among the libraries.
+install(TARGETS valtekst_spel LIBRARY DESTINATION ${VALTEKST_INSTALL_MODULEDIR})
 # The shipped files, less any score table a build folder has gathered.
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/Data ${PROJECT_SOURCE_DIR}/Beeld ${PROJECT_SOURCE_DIR}/Geluid
         DESTINATION ${VALTEKST_INSTALL_DATADIR})

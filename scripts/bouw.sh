@@ -22,7 +22,8 @@ PAKKETTEN=(
   desktop-file-utils appstream dpkg-dev shared-mime-info
   # the tests read the printed pages back (pdftotext, pdfinfo, pdffonts)
   poppler-utils
-  libxcb1-dev
+  # the scale is read from the X server; the screen tests start their own
+  libxcb1-dev libxcb-randr0-dev xvfb
 )
 
 ontbrekende_pakketten() {

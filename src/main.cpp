@@ -1,13 +1,9 @@
 #include "common/Algemeen.h"
 #include "common/Opdrachtregel.h"
 #include "common/Schaal.h"
-#include "common/Berichten.h"
 #include "common/Signalen.h"
-#include "leren/Klasband.h"
-#include "leren/Klasinstelling.h"
-#include "leren/Klasleraar.h"
-#include "leren/Leerrecord.h"
-#include "leren/frmKlas.h"
+#include "common/Spelkern.h"
+#include "common/Starttijd.h"
 #include "screens/Logo.h"
 #include "screens/frmIntro.h"
 
@@ -16,30 +12,26 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 #include <memory>
 
-// `valtekst --leraar`: the class's overview alone, on the teacher's computer.
-static int ToonKlasoverzicht()
+// The boxes' own buttons speak Dutch too: "Ja", "Nee", "Annuleren"; and every
+// window but the splash shows the game's icon. Neither is needed for the
+// splash.
+static void BereidVenstersVoor()
 {
-    const std::optional<QUrl> adres = KlasAdres();
-    if (!adres) {
-        MsgBox(nullptr,
-               QStringLiteral("Deze computer is niet in een klas.") + CrLf + CrLf
-                   + QStringLiteral("Zet hem in de klas met het adres van de leraar: valtekst --klas ADRES"),
-               Knoppen::OK, Pictogram::Uitroep, QStringLiteral("KLASOVERZICHT"));
-        return 1;
-    }
-    Klasband band(Leerrecord::BoekPad(), *adres);
-    Klasleraar leraar(&band);
-    leraar.Toon();
-    QObject::connect(frmKlas::Geladen(), &QObject::destroyed, qApp, &QCoreApplication::quit);
-    return QApplication::exec();
+    auto* qtTeksten = new QTranslator(qApp);
+    if (qtTeksten->load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTeksten);
+    QApplication::setWindowIcon(ProgrammaIcoon());
 }
 
 int main(int argc, char* argv[])
 {
+    Starttijd("main");
     QStringList argumenten;
     for (int i = 0; i < argc; ++i)
         argumenten << QString::fromLocal8Bit(argv[i]);
@@ -53,7 +45,7 @@ int main(int argc, char* argv[])
                                                                        : new QCoreApplication(argc, argv));
         ZetProgrammaNamen();
         QTextStream uit(stdout);
-        return BeantwoordOpdrachtregel(argumenten, uit);
+        return Spel().Opdrachtregel(argumenten, uit);
     }
 
     // On X11 the screen changes in small pieces many times a second (the
@@ -68,28 +60,29 @@ int main(int argc, char* argv[])
     // application is made (see Schaal.h).
     ZetProgrammaNamen();
     KiesSchaal(argc, argv);
+    Starttijd("schaal gekozen");
     QApplication app(argc, argv);
+    Starttijd("QApplication");
     RuimSchaalOp();
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.zovaro.Valtekst"));
     // Installed, the user's own top ten starts as a copy of the shipped one;
     // when that cannot be made, the game plays on and its saves fail.
     BereidEigenMapVoor();
     VangStopsignalen();
-    // The boxes' own buttons speak Dutch too: "Ja", "Nee", "Annuleren".
-    QTranslator qtTeksten;
-    if (qtTeksten.load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTeksten);
-    QApplication::setWindowIcon(ProgrammaIcoon());
     // The goodbye screen or a stop signal ends the program, and nothing else
     // does: the top-ten window is a tool window, and Qt would otherwise take
     // the main screen's closing for the last window gone and close the top
     // ten with it.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (argumenten.contains(QStringLiteral("--leraar")))
-        return ToonKlasoverzicht();
+    if (argumenten.contains(QStringLiteral("--leraar"))) {
+        BereidVenstersVoor();
+        return Spel().Klasoverzicht();
+    }
     frmIntro& intro = frmIntro::Laad();
     intro.Weekbestand = WeekbestandOpOpdrachtregel(argumenten);
+    Starttijd("splash gemaakt");
     intro.show();
+    // The rest of the game loads once the splash is drawn (see frmIntro).
+    QTimer::singleShot(0, &app, &BereidVenstersVoor);
     return app.exec();
 }

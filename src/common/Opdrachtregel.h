@@ -21,8 +21,13 @@ bool VraagtBladen(const QStringList& argumenten);
 // known option are skipped, and after "--" nothing is an option.
 std::optional<QString> OnbekendeOptie(const QStringList& argumenten);
 
+// The options that ask the class on its server for something.
+extern const QStringList KlasOpties;
+
 // Writes the answer the arguments ask for and returns the exit code: 2 and
-// the usage on `fout` for an unknown option or a missing value.
+// the usage on `fout` for an unknown option or a missing value. Part of the
+// game's kern (see Spelkern.h), with the class, the sound and the pages it
+// answers about.
 int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit, QTextStream& fout);
 // The same with its messages on standard error.
 int BeantwoordOpdrachtregel(const QStringList& argumenten, QTextStream& uit);

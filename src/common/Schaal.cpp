@@ -1,6 +1,7 @@
 #include "Schaal.h"
 
 #include "common/Scherm.h"
+#include "common/SchermOpX.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -48,6 +49,18 @@ double SchaalVoor(QSizeF beschikbaar, QSizeF veld_, double titelbalk)
     return std::max(std::floor(factor * 100.0) / 100.0, 0.01);
 }
 
+QSizeF VrijVolgensQt(int& argc, char** argv)
+{
+    // Qt takes its scale factor only when the application is made, and
+    // the screen is known only once there is one: a short-lived one
+    // measures it. Its sizes are the desktop's logical pixels, so a
+    // desktop at 200 % counts as half its pixels.
+    QGuiApplication meten(argc, argv);
+    if (QScreen* scherm = QGuiApplication::primaryScreen())
+        return scherm->availableGeometry().size();
+    return {};
+}
+
 Schaalbesluit KiesSchaal(int& argc, char** argv)
 {
     if (WareGrootte())
@@ -59,16 +72,10 @@ Schaalbesluit KiesSchaal(int& argc, char** argv)
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")
         || qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0"))
         return besluit = nieuw;
-    QSizeF beschikbaar;
-    {
-        // Qt takes its scale factor only when the application is made, and
-        // the screen is known only once there is one: a short-lived one
-        // measures it. Its sizes are the desktop's logical pixels, so a
-        // desktop at 200 % counts as half its pixels.
-        QGuiApplication meten(argc, argv);
-        if (QScreen* scherm = QGuiApplication::primaryScreen())
-            beschikbaar = scherm->availableGeometry().size();
-    }
+    // Read from the X server as Qt will see it, in a few milliseconds; where
+    // that cannot be done, Qt itself measures.
+    const std::optional<QSize> opX = VrijOpX(argc, argv);
+    const QSizeF beschikbaar = opX ? QSizeF(*opX) : VrijVolgensQt(argc, argv);
     nieuw.factor = SchaalVoor(beschikbaar, Veldmaat(), Titelbalk);
     if (nieuw.factor != 1.0) {
         qputenv("QT_SCALE_FACTOR", QByteArray::number(nieuw.factor, 'f', 2));

@@ -24,6 +24,12 @@ QSize Veldmaat();
 // sensible area to measure.
 double SchaalVoor(QSizeF beschikbaar, QSizeF veld, double titelbalk);
 
+// The free area of the primary screen in the desktop's logical pixels, as
+// Qt itself measures it: through an application of its own that lives only
+// for the measuring, a whole platform start. KiesSchaal reads the screen from
+// the X server instead wherever it can (see SchermOpX.h), with this result.
+QSizeF VrijVolgensQt(int& argc, char** argv);
+
 // How the scale was decided at start.
 struct Schaalbesluit
 {

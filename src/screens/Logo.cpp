@@ -4,6 +4,9 @@
 #include "common/Scherm.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,7 +17,10 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QString>
+#include <QThreadPool>
 #include <QTransform>
 
 #include <algorithm>
@@ -550,7 +556,9 @@ QPixmap icoonOpMaat(int maat, bool klein)
 
 } // namespace
 
-QPixmap LogoZovaro()
+namespace {
+
+QImage SchilderLogo()
 {
     QImage beeld = LeegPlaatje(QSize(logoBreedte, logoHoogte), QImage::Format_RGB32);
     beeld.fill(schermGrijs);
@@ -618,6 +626,91 @@ QPixmap LogoZovaro()
     tekenPotlood(p, QPointF(290, 180), 60, 13, -28);
 
     p.end();
+    return beeld;
+}
+
+// Raise this when the drawing changes, so that pictures kept by an earlier
+// drawing of the same version are painted afresh.
+constexpr int LogoTekening = 1;
+
+QString BewaardLogoPad(qreal verhouding)
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty())
+        return QString();
+    // The pixels and a few bytes before them, so reading them back costs next
+    // to nothing.
+    return cache
+           + QStringLiteral("/beeld/logo-" VALTEKST_VERSIE "-%1-%2.ppm").arg(LogoTekening).arg(verhouding, 0, 'f', 4);
+}
+
+// The header a kept logo of `pixels` starts with: a plain PPM, which any
+// picture viewer opens.
+QByteArray PpmKop(QSize pixels)
+{
+    return "P6\n" + QByteArray::number(pixels.width()) + ' ' + QByteArray::number(pixels.height()) + "\n255\n";
+}
+
+// The kept logo when there is one of the right size, taken as it lies: a
+// general picture reader took longer than a third of the painting it saves.
+// Anything else in its place (cut short, another size, not a picture) is
+// painted over.
+QImage BewaardLogo(const QString& pad, QSize pixels)
+{
+    if (pad.isEmpty())
+        return QImage();
+    const QByteArray kop = PpmKop(pixels);
+    const qint64 lengte = kop.size() + qint64(pixels.width()) * pixels.height() * 3;
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly) || bestand.size() != lengte)
+        return QImage();
+    const QByteArray inhoud = bestand.readAll();
+    if (inhoud.size() != lengte || !inhoud.startsWith(kop))
+        return QImage();
+    const QImage rgb(reinterpret_cast<const uchar*>(inhoud.constData()) + kop.size(), pixels.width(),
+                     pixels.height(), pixels.width() * 3, QImage::Format_RGB888);
+    // A copy of its own, so the bytes read may go.
+    return rgb.convertToFormat(QImage::Format_RGB32);
+}
+
+void BewaarLogo(const QImage& beeld, const QString& pad)
+{
+    if (pad.isEmpty())
+        return;
+    // Written beside the game's own thread, which has the splash to show;
+    // whole or not at all, so a program ended meanwhile leaves no half
+    // picture to be read back.
+    QThreadPool::globalInstance()->start([beeld, pad] {
+        const QImage rgb = beeld.convertToFormat(QImage::Format_RGB888);
+        QByteArray inhoud = PpmKop(rgb.size());
+        for (int y = 0; y < rgb.height(); ++y)
+            inhoud.append(reinterpret_cast<const char*>(rgb.constScanLine(y)), qsizetype(rgb.width()) * 3);
+        if (!QDir().mkpath(QFileInfo(pad).path()))
+            return;
+        QSaveFile bestand(pad);
+        if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size())
+            bestand.commit();
+    });
+}
+
+} // namespace
+
+QPixmap LogoZovaro()
+{
+    return QPixmap::fromImage(SchilderLogo());
+}
+
+QPixmap BewaardLogoZovaro()
+{
+    const qreal verhouding = Beeldverhouding();
+    const QString pad = BewaardLogoPad(verhouding);
+    QImage kopie = BewaardLogo(pad, QSize(logoBreedte, logoHoogte) * verhouding);
+    if (!kopie.isNull()) {
+        kopie.setDevicePixelRatio(verhouding);
+        return QPixmap::fromImage(kopie);
+    }
+    const QImage beeld = SchilderLogo();
+    BewaarLogo(beeld, pad);
     return QPixmap::fromImage(beeld);
 }
 

@@ -1,23 +1,17 @@
 #include "frmIntro.h"
 
 #include "common/Kleuren.h"
-#include "common/Schaal.h"
-#include "common/Algemeen.h"
-#include "common/Berichten.h"
 #include "common/Scherm.h"
-#include "game/frmValtekst.h"
-#include "leren/Leerrecord.h"
+#include "common/Spelkern.h"
+#include "common/Starttijd.h"
 #include "screens/Logo.h"
-#include "sound/Audio.h"
-#include "sound/Muziek.h"
-#include "sound/frmMuziek.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -31,10 +25,6 @@ QLabel* MaakTekst(QWidget* ouder, const QString& naam, const QString& tekst, dou
     ZetPlaats(label, left, top, breedte, hoogte);
     return label;
 }
-
-const QString NaamVraag = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + CrLf + CrLf
-                          + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + CrLf
-                          + QStringLiteral("voor iets meer uitleg bij dit programma.");
 
 } // namespace
 
@@ -62,7 +52,7 @@ frmIntro::frmIntro(QWidget* ouder)
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
     imgLogo->setAccessibleName(QStringLiteral("ZOVARO"));
     imgLogo->setScaledContents(true);
-    imgLogo->setPixmap(LogoZovaro());
+    imgLogo->setPixmap(BewaardLogoZovaro());
     ZetPlaats(imgLogo, 120, 240, 3255, 2175);
 
     Label1 = MaakTekst(FrameIntro, QStringLiteral("Label1"), QStringLiteral("Valtekst"), 32.25, Rood,
@@ -101,14 +91,23 @@ void frmIntro::showEvent(QShowEvent* gebeurtenis)
 {
     // The three seconds count from the splash on the screen, not from the
     // making of its window, fonts and logo.
-    if (!gestart && !Timer1->isActive()) {
+    if (!gestart && !Timer1->isActive())
         Timer1->start();
-        // The sound device and the soundfont take their time while the
-        // splash shows, rather than after it on the way to the main screen;
-        // and only once it shows, so they do not hold up its first picture.
-        QTimer::singleShot(0, this, &Audio::BereidVoor);
-    }
     QWidget::showEvent(gebeurtenis);
+}
+
+void frmIntro::paintEvent(QPaintEvent* gebeurtenis)
+{
+    QWidget::paintEvent(gebeurtenis);
+    if (getekend)
+        return;
+    getekend = true;
+    Starttijd("splash getekend");
+    // The rest of the game loads while the splash shows, and only once its
+    // first picture is made, so nothing holds that up. Then the sound device
+    // and the soundfont take their time, still under the splash rather than
+    // on the way to the main screen.
+    QTimer::singleShot(0, this, [] { LaadSpelkern([] { Spel().BereidVoor(); }); });
 }
 
 void frmIntro::Timer1_Timer()
@@ -119,35 +118,7 @@ void frmIntro::Timer1_Timer()
         return;
     gestart = true;
     Timer1->stop();
-
-    // The music host starts the start-up tune as it loads; the sequence then
-    // starts it afresh, so it plays from its beginning as the game opens.
-    frmMuziek::Laad();
-    StartMuziek();
-    WisselMuziek();
-    WisselMuziek();
-
-    frmValtekst& hoofdscherm = frmValtekst::Laad();
-    ToonGemaximaliseerd(&hoofdscherm);
-
-    // The record is opened before the name is asked, so the names it knows
-    // can be offered; a problem with it is said first.
-    hoofdscherm.Leren->Open(&hoofdscherm);
-    // The box stops taking letters at the limit; a name that came in longer
-    // all the same (pasted past the box) is cut, so the greeting, the top
-    // ten and the record all show the same name.
-    Naam = NaamOpMaat(InputBox(&hoofdscherm, NaamVraag, QStringLiteral("JE NAAM IS ..."),
-                               hoofdscherm.Leren->BekendeNamen(), MaxNaamTekens)
-                          .value_or(QString()));
-    if (Naam.isEmpty())
-        Naam = QStringLiteral("vriendje");
-    hoofdscherm.Leren->KiesKind(Naam);
-    if (!Weekbestand.isEmpty())
-        hoofdscherm.OpenWeekbestand(Weekbestand);
-
-    close();
-    // Once the splash is gone, what it and the start-up needed is free.
-    QTimer::singleShot(1000, qApp, &GeefGeheugenTerug);
+    Spel().NaSplash(*this);
 }
 
 void frmIntro::closeEvent(QCloseEvent* gebeurtenis)

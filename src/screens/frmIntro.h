@@ -30,13 +30,16 @@ public:
     QString Weekbestand;
 
 public slots:
-    // The start-up sequence.
+    // The start-up sequence (see screens/Opstart.h): the music, the main
+    // screen, the name.
     void Timer1_Timer();
 
 protected:
     void showEvent(QShowEvent* gebeurtenis) override;
+    void paintEvent(QPaintEvent* gebeurtenis) override;
     void closeEvent(QCloseEvent* gebeurtenis) override;
 
 private:
     bool gestart = false;
+    bool getekend = false;
 };

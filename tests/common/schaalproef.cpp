@@ -5,6 +5,7 @@
 #include "common/Algemeen.h"
 #include "common/Opdrachtregel.h"
 #include "common/Schaal.h"
+#include "common/SchermOpX.h"
 #include "game/frmValtekst.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@
 int main(int argc, char* argv[])
 {
     ZetProgrammaNamen();
+    // The screen's free area both ways: read from the X server, and as Qt
+    // itself measures it.
+    const std::optional<QSize> opX = VrijOpX(argc, argv);
+    const QSizeF volgensQt = VrijVolgensQt(argc, argv);
     const Schaalbesluit besluit = KiesSchaal(argc, argv);
     const QByteArray metFactor = qgetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
@@ -29,7 +34,10 @@ int main(int argc, char* argv[])
     QTextStream uit(stdout);
     const QRect veld(hoofd.veld->mapTo(&hoofd, QPoint(0, 0)), hoofd.veld->size());
     const qreal dpr = hoofd.devicePixelRatioF();
-    uit << "factor " << besluit.factor << '\n'
+    uit << "vrij_x " << (opX ? QStringLiteral("%1 %2").arg(opX->width()).arg(opX->height()) : QStringLiteral("-"))
+        << '\n'
+        << "vrij_qt " << volgensQt.width() << ' ' << volgensQt.height() << '\n'
+        << "factor " << besluit.factor << '\n'
         << "gecentreerd " << int(besluit.gecentreerd) << '\n'
         << "omgeving " << (metFactor.isEmpty() ? QByteArray("-") : metFactor) << '\n'
         << "nadien " << (qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR") : QByteArray("-"))

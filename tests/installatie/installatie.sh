@@ -56,6 +56,11 @@ verwacht "Data/woord7.dat" "$DATA/Data/woord7.dat"
 verwacht "Data/scores1.dat" "$EIGEN/Data/scores1.dat"
 verwacht "Beeld\\explosie4.gif" "$DATA/Beeld/explosie4.gif"
 verwacht "Geluid\\cooleys.mid" "$DATA/Geluid/cooleys.mid"
+# The game beyond its splash is a module of its own, installed where the
+# program looks for it (the text answers above come from it too).
+MODULE="$(find "$PREFIX" -name valtekst-spel.so -print -quit)"
+[ -n "$MODULE" ] || fout "no game module installed"
+verwacht "spel" "$MODULE"
 # The rendered tunes are kept in the user's cache, wherever the game runs.
 verwacht "muziek" "$TMP/thuis/.cache/ZOVARO/Valtekst/muziek"
 [ -w "$EIGEN/Data/scores1.dat" ] || fout "the user's top ten cannot be written"
