@@ -80,10 +80,47 @@ stop_spel() {
   SPEL=""
 }
 stop_xvfb() {
+  stop_sessiebus
   [ -n "$XVFB" ] || return 0
   kill "$XVFB" 2>/dev/null
   wait "$XVFB" 2>/dev/null
   XVFB=""
+}
+# A desktop session has its message bus (and the accessibility bus a screen
+# reader listens on) before any program starts, and tells every program its
+# address. A bare Xvfb has none: a program that speaks to the bus, as Qt does
+# for accessibility, would then ask dbus-launch for one at every start, a
+# cost no child's desktop has. So each server gets a session bus of its own,
+# for both programs alike. BENCH_SESSIEBUS=0 measures without one.
+SESSIEBUS_PID=""
+nakomelingen() {
+  local kind
+  for kind in $(pgrep -P "$1"); do
+    nakomelingen "$kind"
+    echo "$kind"
+  done
+}
+start_sessiebus() {
+  [ "${BENCH_SESSIEBUS:-1}" != 0 ] || return 0
+  command -v dbus-daemon >/dev/null || { NOTITIES+=("no dbus-daemon: measured without a session bus"); return 0; }
+  local uit
+  uit=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null) || return 0
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p <<<"$uit")
+  SESSIEBUS_PID=$(sed -n 2p <<<"$uit")
+  export DBUS_SESSION_BUS_ADDRESS
+  # The accessibility bus is started by the session, as a desktop's is.
+  command -v dbus-send >/dev/null &&
+    timeout 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1
+  return 0
+}
+stop_sessiebus() {
+  [ -n "$SESSIEBUS_PID" ] || return 0
+  # The accessibility bus launcher, its bus and registry end with their
+  # session.
+  kill $(nakomelingen "$SESSIEBUS_PID") "$SESSIEBUS_PID" 2>/dev/null
+  SESSIEBUS_PID=""
+  unset DBUS_SESSION_BUS_ADDRESS
 }
 opruimen() {
   stop_spel
@@ -108,6 +145,7 @@ start_xvfb() {
   [ -s "$WERK/scherm" ] || { NOTITIES+=("Xvfb did not start"); return 1; }
   DISPLAY=":$(head -n1 "$WERK/scherm")"
   export DISPLAY
+  start_sessiebus
 }
 
 # Run from its build folder, the game keeps its learning record (and what
